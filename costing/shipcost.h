@@ -1,0 +1,39 @@
+// The cost of one ship: a hull and its fit-out, in the four currencies.
+#pragma once
+
+#include "gamedata/records.h"
+
+#include <cstdint>
+#include <string>
+
+namespace korvane {
+
+// A cost in DUR, TRI, MOL and MC. Every input is a whole number, so every cost is
+// an exact integer.
+struct ShipCost {
+    std::int64_t Dur = 0;
+    std::int64_t Tri = 0;
+    std::int64_t Mol = 0;
+    std::int64_t MC = 0;
+
+    friend bool operator==(const ShipCost&, const ShipCost&) = default;
+};
+
+// The parts fitted to a hull; a part left null is not chosen and adds nothing.
+struct FitOut {
+    const BeamSpec* beam = nullptr;
+    int beamCount = 0;
+    const TorpSpec* torp = nullptr;
+    int tubeCount = 0;
+    const EngineSpec* engine = nullptr;
+};
+
+// The hull's own cost, plus each chosen beam and launcher times its count, plus the
+// chosen engine times the hull's Engines. A torpedo's own price (TorpMC) is never
+// part of it. The result is rebuilt from the hull on every call.
+ShipCost RecalcShipCost(const HullSpec& hull, const FitOut& fit);
+
+// A number as the windows show it: plain decimal, a leading "-" when negative.
+std::string NumberText(std::int64_t value);
+
+} // namespace korvane

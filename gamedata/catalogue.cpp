@@ -1,0 +1,53 @@
+#include "gamedata/catalogue.h"
+
+#include "gamedata/gamefiles.h"
+#include "gamedata/recordfile.h"
+
+#include <span>
+
+namespace korvane {
+
+namespace {
+
+// Reads records 1..table.size() of the named file into table, each through decode.
+// Stops at the first record that cannot be read, keeping those read before it.
+template <std::size_t Length, typename Table, typename Decode>
+bool ReadTable(const std::filesystem::path& gameDir, std::string_view name, Table& table,
+               Decode decode) {
+    const auto path = FindGameFile(gameDir, name);
+    if (!path) {
+        return false;
+    }
+    RecordFile file(*path, Length);
+    if (!file.IsOpen()) {
+        return false;
+    }
+    for (std::size_t n = 1; n <= table.size(); ++n) {
+        const auto record = file.Read(n);
+        if (!record) {
+            return false;
+        }
+        table[n - 1] = decode(std::span<const std::uint8_t, Length>(record->data(), Length));
+    }
+    return true;
+}
+
+} // namespace
+
+LoadResult LoadCatalogue(AppState& state, const std::filesystem::path& gameDir) {
+    state.FleetCount.fill(0);
+
+    const bool read =
+        ReadTable<layout::hull::Length>(gameDir, "hullspec.dat", state.HullTable, DecodeHull) &&
+        ReadTable<layout::beam::Length>(gameDir, "beamspec.dat", state.BeamTable, DecodeBeam) &&
+        ReadTable<layout::torp::Length>(gameDir, "torpspec.dat", state.TorpTable, DecodeTorp) &&
+        ReadTable<layout::engine::Length>(gameDir, "engspec.dat", state.EngineTable,
+                                          DecodeEngine);
+    if (!read) {
+        return {false, kSpecNotFound};
+    }
+    state.SpecLoaded = 1;
+    return {true, {}};
+}
+
+} // namespace korvane

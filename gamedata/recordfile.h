@@ -1,0 +1,34 @@
+// Reading record n of a file of fixed-length records.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+namespace korvane {
+
+// A file read as fixed-length records counted from 1: record n is bytes
+// (n - 1) x length up to n x length - 1. It only reads; opening a missing file
+// fails and creates nothing. The file closes when the object goes away.
+class RecordFile {
+public:
+    // Opens an existing regular file; IsOpen() tells whether that worked.
+    RecordFile(const std::filesystem::path& path, std::size_t recordLength);
+
+    bool IsOpen() const { return file_.is_open(); }
+
+    // The bytes of record n, or nothing when the file does not hold the whole record
+    // (past its end, cut short, or a read error). A record is never padded.
+    std::optional<std::vector<std::uint8_t>> Read(std::size_t recordNumber);
+
+    void Close() { file_.close(); }
+
+private:
+    std::ifstream file_;
+    std::size_t length_;
+};
+
+} // namespace korvane

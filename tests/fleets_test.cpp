@@ -1,0 +1,108 @@
+// Adding ships to the three fleets, deleting them, and the fleet totals.
+#include "costing/fleets.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+using Names = std::vector<std::string>;
+
+// A state whose hulls 1..3 are named A, B, C.
+AppState ThreeHulls() {
+    AppState state;
+    state.HullTable[0].Name = "A";
+    state.HullTable[1].Name = "B";
+    state.HullTable[2].Name = "C";
+    return state;
+}
+
+void Add(AppState& state, int fleet, int hull, ShipCost cost) {
+    state.SelectedHull = static_cast<std::int16_t>(hull);
+    ASSERT_TRUE(AddToFleet(state, fleet, cost).added);
+}
+
+AppState FleetTwoOfABC() {
+    AppState state = ThreeHulls();
+    Add(state, 2, 1, {1, 2, 3, 4});
+    Add(state, 2, 2, {10, 20, 30, 40});
+    Add(state, 2, 3, {100, 200, 300, 400});
+    return state;
+}
+
+TEST(Fleets, AddAppendsTheHullNameAndTheShownCost) {
+    AppState state = FleetTwoOfABC();
+    EXPECT_EQ(state.FleetCount[1], 3);
+    EXPECT_EQ(FleetListing(state, 2), (Names{"A", "B", "C"}));
+    EXPECT_EQ(FleetTotals(state, 2), (ShipCost{111, 222, 333, 444}));
+    EXPECT_EQ(FleetListing(state, 1), Names{});
+    EXPECT_EQ(FleetTotals(state, 1), (ShipCost{0, 0, 0, 0}));
+}
+
+TEST(Fleets, DeleteFirstMiddleAndLast) {
+    const std::vector<std::pair<int, Names>> cases = {
+        {1, {"B", "C"}}, {2, {"A", "C"}}, {3, {"A", "B"}}};
+    for (const auto& [position, left] : cases) {
+        AppState state = FleetTwoOfABC();
+        EXPECT_TRUE(DeleteFromFleet(state, 2, position));
+        EXPECT_EQ(FleetListing(state, 2), left) << "position " << position;
+        EXPECT_EQ(state.FleetCount[1], 2);
+    }
+    AppState state = FleetTwoOfABC();
+    DeleteFromFleet(state, 2, 2);
+    EXPECT_EQ(FleetTotals(state, 2), (ShipCost{101, 202, 303, 404}));
+}
+
+TEST(Fleets, DeleteOutsideTheFleetChangesNothing) {
+    for (const auto& [fleet, position] :
+         std::vector<std::pair<int, int>>{{2, 0}, {2, 4}, {2, -1}, {1, 1}, {0, 1}, {4, 1}}) {
+        AppState state = FleetTwoOfABC();
+        EXPECT_FALSE(DeleteFromFleet(state, fleet, position));
+        EXPECT_EQ(FleetListing(state, 2), (Names{"A", "B", "C"}));
+        EXPECT_EQ(state.FleetCount, (std::array<std::int16_t, 3>{0, 3, 0}));
+    }
+}
+
+TEST(Fleets, FleetsAreIndependent) {
+    AppState state = FleetTwoOfABC();
+    Add(state, 3, 1, {5, 5, 5, 5});
+    Add(state, 1, 2, {7, 7, 7, 7});
+    Add(state, 1, 2, {7, 7, 7, 7});
+    DeleteFromFleet(state, 3, 1);
+    EXPECT_EQ(FleetTotals(state, 1), (ShipCost{14, 14, 14, 14}));
+    EXPECT_EQ(FleetTotals(state, 2), (ShipCost{111, 222, 333, 444}));
+    EXPECT_EQ(FleetListing(state, 3), Names{});
+}
+
+TEST(Fleets, AFullFleetRefusesTheFiftyFirstShip) {
+    AppState state = ThreeHulls();
+    for (int i = 0; i < 50; ++i) {
+        Add(state, 1, 1, {1, 1, 1, 1});
+    }
+    const AppState before = state;
+    const AddResult result = AddToFleet(state, 1, {2, 2, 2, 2});
+    EXPECT_FALSE(result.added);
+    EXPECT_EQ(result.reason, "Not added: fleet 1 already holds 50 ships.");
+    EXPECT_EQ(state.FleetCount, before.FleetCount);
+    EXPECT_EQ(FleetTotals(state, 1), (ShipCost{50, 50, 50, 50}));
+    EXPECT_TRUE(AddToFleet(state, 2, {2, 2, 2, 2}).added);
+}
+
+TEST(Fleets, ACostThatDoesNotFitSixteenBitsIsRefused) {
+    const std::vector<ShipCost> tooDear = {
+        {32768, 0, 0, 0}, {0, -32769, 0, 0}, {0, 0, 100000, 0}, {0, 0, 0, 40000}};
+    for (const ShipCost& cost : tooDear) {
+        AppState state = FleetTwoOfABC();
+        const AddResult result = AddToFleet(state, 2, cost);
+        EXPECT_FALSE(result.added);
+        EXPECT_EQ(result.reason, "Not added: a fleet entry holds costs from -32768 to 32767 only.");
+        EXPECT_EQ(FleetListing(state, 2), (Names{"A", "B", "C"}));
+        EXPECT_EQ(FleetTotals(state, 2), (ShipCost{111, 222, 333, 444}));
+    }
+    AppState state = ThreeHulls();
+    Add(state, 1, 1, {32767, -32768, 0, 32767});
+    EXPECT_EQ(FleetTotals(state, 1), (ShipCost{32767, -32768, 0, 32767}));
+}
+
+} // namespace
+} // namespace korvane

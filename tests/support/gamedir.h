@@ -1,0 +1,45 @@
+// A game directory of its own for one test: the sample game written into a fresh
+// temporary directory, removed again when the test ends.
+#pragma once
+
+#include "samplegame/samplegame.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace korvane::testing {
+
+class GameDir {
+public:
+    // Writes game into a new temporary directory; an empty one when write is false.
+    explicit GameDir(const sample::GameData& game = sample::SampleGame(), bool write = true);
+    ~GameDir();
+    GameDir(const GameDir&) = delete;
+    GameDir& operator=(const GameDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+    void Remove(const std::string& name) const;
+    // Keeps the first size bytes of the file.
+    void CutTo(const std::string& name, std::uintmax_t size) const;
+    void Write(const std::string& name, const std::string& text) const;
+    void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
+
+    // Every entry below the directory, with its size, for checking nothing was made.
+    std::vector<std::string> Listing() const;
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace korvane::testing
+
+namespace korvane::testing {
+// name followed by blanks up to width, as a decoded record name reads.
+inline std::string Padded(const std::string& name, std::size_t width) {
+    return name + std::string(width > name.size() ? width - name.size() : 0, ' ');
+}
+} // namespace korvane::testing
