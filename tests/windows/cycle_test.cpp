@@ -1,0 +1,156 @@
+// The whole cycle of windows, as a player goes through it.
+#include "costing/shipcost.h"
+#include "driver.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+using namespace korvane;
+using namespace korvane::testing;
+
+namespace {
+
+QString Str(std::int64_t value) {
+    return QString::number(value);
+}
+
+} // namespace
+
+class CycleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitLook(); }
+
+    // Start, Lizard, a hull, a fit-out, Add to Fleet 2, BACK twice: fleet 2 lists
+    // the hull and totals its cost.
+    void typicalRun() {
+        const sample::GameData game = sample::SampleGame();
+        Session s(game);
+        s.Start();
+        QCOMPARE(s.Open(), QList<FormId>{FormId::Main});
+        QCOMPARE(s.Text(FormId::Main, "lblError"), QString());
+        for (const char* total : {"lblDur2", "lblTri2", "lblMol2", "lblCredits2"}) {
+            QCOMPARE(s.Text(FormId::Main, total), QString("0"));
+        }
+
+        s.PickRace(1);
+        QCOMPARE(s.Open(), QList<FormId>{FormId::HullList});
+        const auto& roster = game.roster[1];
+        QStringList names;
+        for (const std::int16_t hull : roster) {
+            if (hull == 0) {
+                break;
+            }
+            names << QString::fromStdString(Padded(game.hulls[hull - 1].Name, 30));
+        }
+        QCOMPARE(s.Lines(FormId::HullList, "lstHullList"), names);
+
+        // The first hull of the roster with beams and launchers both.
+        int line = 0;
+        while (game.hulls[roster[line] - 1].Beams < 2 || game.hulls[roster[line] - 1].Tubes < 1) {
+            ++line;
+        }
+        s.PickLine(FormId::HullList, "lstHullList", line);
+        QCOMPARE(s.Open(), QList<FormId>{FormId::BuildShip});
+        const HullSpec& hull = game.hulls[roster[line] - 1];
+        QCOMPARE(s.Text(FormId::BuildShip, "lblShipName"), names[line]);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblPictureError"), QString());
+        QCOMPARE(s.Text(FormId::BuildShip, "lblCredits"), Str(hull.MC));
+        QCOMPARE(s.Text(FormId::BuildShip, "lblDur"), Str(hull.Dur));
+
+        // Beam 3, one beam fewer, engine 5, torpedo system 2.
+        s.PickLine(FormId::BuildShip, "lstBeamList", 2);
+        s.Key(s.Control(FormId::BuildShip, "hscBeamNum"), Qt::Key_Left);
+        s.PickLine(FormId::BuildShip, "lstEngineList", 4);
+        s.PickLine(FormId::BuildShip, "lstTorpList", 1);
+        const BeamSpec& beam = game.beams[2];
+        const EngineSpec& engine = game.engines[4];
+        const TorpSpec& torp = game.torps[1];
+        const int beams = hull.Beams - 1;
+        const int launchers = hull.Tubes;
+        const std::int64_t dur =
+            hull.Dur + beam.Dur * beams + torp.Dur * launchers + engine.Dur * hull.Engines;
+        const std::int64_t tri =
+            hull.Tri + beam.Tri * beams + torp.Tri * launchers + engine.Tri * hull.Engines;
+        const std::int64_t mol =
+            hull.Mol + beam.Mol * beams + torp.Mol * launchers + engine.Mol * hull.Engines;
+        const std::int64_t mc =
+            hull.MC + beam.MC * beams + torp.TubeMC * launchers + engine.MC * hull.Engines;
+        QCOMPARE(s.Text(FormId::BuildShip, "lblBeamNum"), Str(beams));
+        QCOMPARE(s.Text(FormId::BuildShip, "lblDur"), Str(dur));
+        QCOMPARE(s.Text(FormId::BuildShip, "lblTri"), Str(tri));
+        QCOMPARE(s.Text(FormId::BuildShip, "lblMol"), Str(mol));
+        QCOMPARE(s.Text(FormId::BuildShip, "lblCredits"), Str(mc));
+
+        s.Click(FormId::BuildShip, "cmdAddFleet2");
+        QCOMPARE(s.Open(), QList<FormId>{FormId::BuildShip});
+        QCOMPARE(s.Text(FormId::BuildShip, "lblCredits"), Str(mc));
+
+        s.Click(FormId::BuildShip, "cmdBuildQuit");
+        QCOMPARE(s.Open(), QList<FormId>{FormId::HullList});
+        QCOMPARE(s.Lines(FormId::HullList, "lstHullList"), names);
+        s.Click(FormId::HullList, "cmdHullQuit");
+        QCOMPARE(s.Open(), QList<FormId>{FormId::Main});
+        QCOMPARE(s.Lines(FormId::Main, "lstFleet2"), QStringList{names[line]});
+        QCOMPARE(s.Lines(FormId::Main, "lstFleet1"), QStringList{});
+        QCOMPARE(s.Text(FormId::Main, "lblDur2"), Str(dur));
+        QCOMPARE(s.Text(FormId::Main, "lblTri2"), Str(tri));
+        QCOMPARE(s.Text(FormId::Main, "lblMol2"), Str(mol));
+        QCOMPARE(s.Text(FormId::Main, "lblCredits2"), Str(mc));
+        QCOMPARE(s.Text(FormId::Main, "lblCredits1"), QString("0"));
+        QVERIFY(!s.Ended());
+    }
+
+    void exitEndsTheProgram() {
+        Session s;
+        s.Start();
+        s.Click(FormId::Main, "cmdMainQuit");
+        QCOMPARE(s.Open(), QList<FormId>{});
+        QVERIFY(s.Ended());
+    }
+
+    void closeBoxOfAnyWindowEndsTheProgram_data() {
+        QTest::addColumn<int>("window");
+        QTest::newRow("main") << int(FormId::Main);
+        QTest::newRow("hull list") << int(FormId::HullList);
+        QTest::newRow("build ship") << int(FormId::BuildShip);
+    }
+    void closeBoxOfAnyWindowEndsTheProgram() {
+        QFETCH(int, window);
+        Session s;
+        s.Start();
+        if (window != int(FormId::Main)) {
+            s.PickRace(0);
+        }
+        if (window == int(FormId::BuildShip)) {
+            s.PickLine(FormId::HullList, "lstHullList", 0);
+        }
+        QCOMPARE(s.Open(), QList<FormId>{FormId(window)});
+        QVERIFY(!s.Ended());
+        s.CloseBox(FormId(window));
+        QCOMPARE(s.Open(), QList<FormId>{});
+        QVERIFY(s.Ended());
+    }
+
+    // A window made again starts from its initial state.
+    void aWindowShownAgainIsMadeAfresh() {
+        Session s;
+        s.Start();
+        s.PickRace(0);
+        s.PickLine(FormId::HullList, "lstHullList", 0);
+        s.PickLine(FormId::BuildShip, "lstEngineList", 3);
+        s.Key(s.Control(FormId::BuildShip, "hscBeamNum"), Qt::Key_Left);
+        s.Click(FormId::BuildShip, "cmdBuildQuit");
+        s.PickLine(FormId::HullList, "lstHullList", 0);
+        QCOMPARE(s.Control<QListWidget>(FormId::BuildShip, "lstEngineList")->selectedItems().size(),
+                 0);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblEngCost"), QString("0"));
+        const HullSpec& hull = *s.state().Hull(s.state().SelectedHull);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblBeamNum"), Str(hull.Beams));
+        QCOMPARE(s.Text(FormId::BuildShip, "lblCredits"), Str(hull.MC));
+    }
+};
+
+QTEST_MAIN(CycleTest)
+#include "cycle_test.moc"

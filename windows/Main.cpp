@@ -1,0 +1,197 @@
+#include "windows/Main.h"
+
+#include "costing/fleets.h"
+#include "gamedata/catalogue.h"
+#include "gamedata/gamefiles.h"
+#include "gamedata/roster.h"
+#include "windows/controls.h"
+
+namespace korvane::ui {
+
+namespace {
+
+struct RaceButton {
+    int left, top;
+};
+
+// Race buttons by index: two columns of five, the eleventh centred below.
+constexpr std::array<RaceButton, kRaceCount> kRaceButtons = {{
+    {480, 240},
+    {2280, 240},
+    {480, 840},
+    {2280, 840},
+    {480, 1440},
+    {2280, 1440},
+    {480, 2040},
+    {2280, 2040},
+    {480, 2640},
+    {2280, 2640},
+    {1440, 3360},
+}};
+
+// The fleet panels differ only in their vertical offset.
+constexpr std::array<int, kFleetCount> kFleetOffset = {0, 2040, 4320};
+
+QString FleetName(const char* base, int fleet) {
+    return QString("%1%2").arg(base).arg(fleet);
+}
+
+} // namespace
+
+Main::Main(FormHost& host, AppState& state)
+    : Form(host, state, FormId::Main, "Korvane v3.0", 9030, 6600, colour::Maroon) {
+    const QFont raceFont = TableFont("Book Antiqua", 12, true);
+    for (int i = 0; i < kRaceCount; ++i) {
+        const auto& at = kRaceButtons[static_cast<std::size_t>(i)];
+        auto* button = new CommandButton(
+            this, "cmdPickRace", TwipsRect(at.left, at.top, i == 10 ? 1455 : 1575, 495),
+            QString::fromUtf8(
+                kRaceNames[static_cast<std::size_t>(i)].data(),
+                static_cast<qsizetype>(kRaceNames[static_cast<std::size_t>(i)].size())),
+            i <= 1 ? std::optional(colour::Silver) : std::nullopt);
+        button->setProperty("Index", i);
+        button->setFont(raceFont);
+        connect(button, &QPushButton::clicked, this, [this, i] { cmdPickRace_Click(i); });
+        cmdPickRace_[static_cast<std::size_t>(i)] = button;
+    }
+
+    lblUseHull_ =
+        MakeLabel(this, "lblUseHull", TwipsRect(1560, 4080, 1335, 255), "Use HULL.TXT",
+                  {.fore = Qt::white, .font = TableFont("Copperplate Gothic Bold", 8.25, true)});
+    chkUseHull_ = MakeCheckBox(this, "chkUseHull", TwipsRect(2040, 4320, 255, 255), colour::Maroon);
+    lblError_ = MakeLabel(this, "lblError", TwipsRect(480, 4920, 3375, 1575), "",
+                          {.fore = colour::Yellow,
+                           .align = Qt::AlignHCenter,
+                           .font = TableFont("System", 9.75, true),
+                           .wrap = true});
+    cmdMainQuit_ = new CommandButton(this, "cmdMainQuit", TwipsRect(7920, 6120, 975, 375), "EXIT",
+                                     colour::Grey);
+    connect(cmdMainQuit_, &QPushButton::clicked, this, &Main::cmdMainQuit_Click);
+
+    for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+        MakeFleetPanel(fleet);
+    }
+
+    // Tab order: race buttons 0 to 5, EXIT, race buttons 6 to 10, the box, then the
+    // fleet lists and Delete buttons interleaved.
+    std::vector<QWidget*> order(cmdPickRace_.begin(), cmdPickRace_.begin() + 6);
+    order.push_back(cmdMainQuit_);
+    order.insert(order.end(), cmdPickRace_.begin() + 6, cmdPickRace_.end());
+    order.insert(order.end(), {chkUseHull_, fleets_[0].list, fleets_[1].list, fleets_[0].remove,
+                               fleets_[2].list, fleets_[1].remove, fleets_[2].remove});
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+    cmdPickRace_[0]->setFocus();
+}
+
+void Main::MakeFleetPanel(int fleet) {
+    const int dy = kFleetOffset[static_cast<std::size_t>(fleet - 1)];
+    FleetPanel& panel = fleets_[static_cast<std::size_t>(fleet - 1)];
+
+    panel.list =
+        new ListBox(this, FleetName("lstFleet", fleet), TwipsRect(4320, 360 + dy, 3375, 780),
+                    colour::Midnight, colour::Cyan, TableFont("Book Antiqua", 9.75));
+    connect(panel.list, &ListBox::Click, this, [this, fleet] { lstFleet_Click(fleet); });
+
+    panel.remove = new CommandButton(this, FleetName("cmdDelete", fleet),
+                                     TwipsRect(7800, 600 + dy, 1095, 255), "Delete");
+    panel.remove->setEnabled(false);
+    connect(panel.remove, &QPushButton::clicked, this, [this, fleet] { cmdDelete_Click(fleet); });
+
+    const LabelStyle heading{.fore = colour::Yellow, .back = Qt::black, .align = Qt::AlignHCenter};
+    MakeLabel(this, FleetName("lblTotalCost", fleet), TwipsRect(4320, 1320 + dy, 2535, 255),
+              "Total Cost", heading);
+
+    struct Column {
+        const char* head;
+        const char* value;
+        int left, headWidth, valueWidth;
+    };
+    constexpr Column columns[] = {{"DUR", "lblDur", 4320, 630, 615},
+                                  {"TRI", "lblTri", 4920, 615, 615},
+                                  {"MOL", "lblMol", 5520, 630, 615},
+                                  {"MC", "lblCredits", 6120, 735, 735}};
+    LabelStyle head = heading;
+    head.font = TableFont("MS Sans Serif", 8.25, false, true);
+    const LabelStyle value{
+        .fore = colour::Yellow, .back = colour::Midnight, .align = Qt::AlignHCenter};
+    for (std::size_t c = 0; c < 4; ++c) {
+        const Column& col = columns[c];
+        MakeLabel(this, FleetName("lblHead", fleet) + col.head,
+                  TwipsRect(col.left, 1560 + dy, col.headWidth, 375), col.head, head);
+        panel.totals[c] =
+            MakeLabel(this, FleetName(col.value, fleet),
+                      TwipsRect(col.left, 1920 + dy, col.valueWidth, 255), "0", value);
+    }
+}
+
+void Main::Load() {
+    if (state_.UseHullTxt == -1) {
+        chkUseHull_->setChecked(true);
+    }
+    if (state_.SpecLoaded == 1) {
+        host_.Unload(FormId::HullList);
+    } else {
+        const LoadResult result = LoadCatalogue(state_, GameDirectory());
+        if (!result.ok) {
+            lblError_->setText(QString::fromStdString(result.message));
+            return;
+        }
+    }
+    FillFleetLists();
+}
+
+void Main::FillFleetLists() {
+    for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+        for (const std::string& name : FleetListing(state_, fleet)) {
+            fleets_[static_cast<std::size_t>(fleet - 1)].list->AddItem(
+                QString::fromStdString(name));
+        }
+    }
+    RefreshFleetTotals();
+}
+
+void Main::RefreshFleetTotals() {
+    for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+        const ShipCost total = FleetTotals(state_, fleet);
+        const std::array<std::int64_t, 4> values = {total.Dur, total.Tri, total.Mol, total.MC};
+        auto& labels = fleets_[static_cast<std::size_t>(fleet - 1)].totals;
+        for (std::size_t c = 0; c < 4; ++c) {
+            labels[c]->setText(QString::fromStdString(NumberText(values[c])));
+        }
+    }
+}
+
+void Main::cmdPickRace_Click(int index) {
+    const LoadResult result =
+        LoadRaceHulls(state_, GameDirectory(), index, chkUseHull_->isChecked());
+    if (!result.ok) {
+        lblError_->setText(QString::fromStdString(result.message));
+        return;
+    }
+    // A hull list left open by a failed catalogue load shows the earlier race: make it
+    // afresh for this one.
+    host_.Unload(FormId::HullList);
+    host_.Show(FormId::HullList);
+}
+
+void Main::lstFleet_Click(int fleet) {
+    fleets_[static_cast<std::size_t>(fleet - 1)].remove->setEnabled(true);
+}
+
+void Main::cmdDelete_Click(int fleet) {
+    FleetPanel& panel = fleets_[static_cast<std::size_t>(fleet - 1)];
+    const int line = panel.list->ListIndex();
+    if (line >= 0 && DeleteFromFleet(state_, fleet, line + 1)) {
+        panel.list->RemoveItem(line);
+    }
+    RefreshFleetTotals();
+    panel.remove->setEnabled(false);
+}
+
+void Main::cmdMainQuit_Click() {
+    host_.Unload(FormId::Main);
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,50 @@
+// The main window: the race buttons that start a ship build, the "Use HULL.TXT" box,
+// a line for error messages, and the three fleets with their Delete buttons and
+// totals. Its Load reads the catalogue until that has worked once.
+#pragma once
+
+#include "windows/form.h"
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+
+namespace korvane::ui {
+
+class CommandButton;
+class ListBox;
+
+class Main : public Form {
+    Q_OBJECT
+
+public:
+    Main(FormHost& host, AppState& state);
+
+    void Load() override;
+
+private:
+    struct FleetPanel {
+        ListBox* list = nullptr;
+        CommandButton* remove = nullptr;
+        std::array<QLabel*, 4> totals{}; // DUR, TRI, MOL, MC
+    };
+
+    void cmdPickRace_Click(int index);
+    void lstFleet_Click(int fleet);
+    void cmdDelete_Click(int fleet);
+    void cmdMainQuit_Click();
+
+    void FillFleetLists();
+    void RefreshFleetTotals();
+    void MakeFleetPanel(int fleet);
+
+    std::array<CommandButton*, kRaceCount> cmdPickRace_{};
+    QLabel* lblUseHull_ = nullptr;
+    QCheckBox* chkUseHull_ = nullptr;
+    QLabel* lblError_ = nullptr;
+    CommandButton* cmdMainQuit_ = nullptr;
+    std::array<FleetPanel, kFleetCount> fleets_{};
+};
+
+} // namespace korvane::ui

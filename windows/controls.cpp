@@ -1,0 +1,163 @@
+#include "windows/controls.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <cmath>
+
+namespace korvane::ui {
+
+QRect TwipsRect(int left, int top, int width, int height) {
+    return {Px(left), Px(top), Px(width), Px(height)};
+}
+
+QFont TableFont(const QString& family, double points, bool bold, bool underline) {
+    QFont font(family);
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void InstallLook() {
+    QApplication::setStyle("Fusion");
+    // Palatino-style for Book Antiqua; a plain sans for the Windows system faces; a
+    // wide geometric face for Copperplate Gothic. Each list falls back in order.
+    QFont::insertSubstitutions("Book Antiqua",
+                               {"P052", "TeX Gyre Pagella", "Palatino", "DejaVu Serif"});
+    QFont::insertSubstitutions("System", {"Nimbus Sans", "Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("MS Sans Serif", {"Nimbus Sans", "Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Copperplate Gothic Bold",
+                               {"URW Gothic", "Nimbus Sans", "DejaVu Sans"});
+    QApplication::setFont(TableFont("MS Sans Serif", 8.25));
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect, const QString& text,
+                  const LabelStyle& style) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setAlignment(style.align | (style.wrap ? Qt::AlignTop : Qt::AlignVCenter));
+    label->setWordWrap(style.wrap);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, style.fore);
+    if (style.back) {
+        p.setColor(QPalette::Window, *style.back);
+        label->setAutoFillBackground(true);
+    }
+    label->setPalette(p);
+    if (style.font) {
+        label->setFont(*style.font);
+    }
+    return label;
+}
+
+CommandButton::CommandButton(QWidget* parent, const QString& name, const QRect& rect,
+                             const QString& text, const std::optional<QColor>& back)
+    : QPushButton(text, parent) {
+    setObjectName(name);
+    setGeometry(rect);
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    if (back) {
+        QPalette p = palette();
+        p.setColor(QPalette::Button, *back);
+        setPalette(p);
+    }
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+ListBox::ListBox(QWidget* parent, const QString& name, const QRect& rect, const QColor& back,
+                 const QColor& fore, const std::optional<QFont>& font)
+    : QListWidget(parent) {
+    setObjectName(name);
+    setGeometry(rect);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUniformItemSizes(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, back);
+    p.setColor(QPalette::Text, fore);
+    setPalette(p);
+    if (font) {
+        setFont(*font);
+    }
+    connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::SelectionChanged);
+    connect(this, &QListWidget::itemClicked, this, &ListBox::ItemClicked);
+}
+
+void ListBox::AddItem(const QString& text) {
+    programChange_ = true;
+    addItem(text);
+    programChange_ = false;
+}
+
+void ListBox::RemoveItem(int index) {
+    programChange_ = true;
+    delete takeItem(index);
+    clearSelection();
+    setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    programChange_ = false;
+}
+
+int ListBox::ListIndex() const {
+    const auto rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    selectionMoved_ = false;
+    QListWidget::mousePressEvent(event);
+}
+
+void ListBox::SelectionChanged() {
+    if (programChange_ || ListIndex() < 0) {
+        return;
+    }
+    selectionMoved_ = true;
+    emit Click();
+}
+
+void ListBox::ItemClicked(QListWidgetItem* item) {
+    if (!selectionMoved_ && item != nullptr && row(item) == ListIndex()) {
+        emit Click();
+    }
+    selectionMoved_ = true;
+}
+
+ScrollBar::ScrollBar(QWidget* parent, const QString& name, const QRect& rect, int maximum)
+    : QScrollBar(Qt::Horizontal, parent) {
+    setObjectName(name);
+    setGeometry(rect);
+    setRange(0, maximum);
+    setSingleStep(1);
+    setPageStep(1);
+    setTracking(false);
+    // Qt's scroll bars invert the arrow keys by default; here Left lowers the value.
+    setInvertedControls(false);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QScrollBar::valueChanged, this, &ScrollBar::Change);
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& rect,
+                        const QColor& back) {
+    auto* box = new QCheckBox(parent);
+    box->setObjectName(name);
+    box->setGeometry(rect);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Window, back);
+    box->setPalette(p);
+    box->setAutoFillBackground(true);
+    return box;
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,114 @@
+// The controls the windows are built from, on Qt Widgets: positions in twips, the
+// fonts and colours of the window tables, and the few behaviours the windows rely on
+// (a list's Click, a scroll bar's Change, a button that answers Enter only when it has
+// the focus).
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <optional>
+
+namespace korvane::ui {
+
+// Twips to pixels: 15 twips a pixel, as at 96 DPI. Qt scales for other screens.
+constexpr int Px(int twips) {
+    return (twips + 7) / 15;
+}
+QRect TwipsRect(int left, int top, int width, int height);
+
+// A font by the name and point size the window tables give. Sizes become pixels at
+// 96 DPI so that text keeps its size against the controls; families the system lacks
+// map to free look-alikes (InstallLook).
+QFont TableFont(const QString& family, double points, bool bold = false, bool underline = false);
+
+// The look every window shares: the Fusion style (it draws the colours the windows
+// ask for on every desktop), the fonts the windows name mapped to the nearest free
+// faces from Debian's packages, and the toolkit's default font. Call once, after the
+// application object is made and before any window is.
+void InstallLook();
+
+namespace colour {
+inline const QColor Maroon{0x80, 0x00, 0x00};
+inline const QColor Navy{0x00, 0x00, 0x80};
+inline const QColor Midnight{0x00, 0x00, 0x40};
+inline const QColor Cyan{0x00, 0xFF, 0xFF};
+inline const QColor Yellow{0xFF, 0xFF, 0x00};
+inline const QColor Red{0xFF, 0x00, 0x00};
+inline const QColor Grey{0x80, 0x80, 0x80};
+inline const QColor Silver{0xC0, 0xC0, 0xC0};
+} // namespace colour
+
+struct LabelStyle {
+    QColor fore = Qt::black;
+    std::optional<QColor> back; // none: transparent
+    Qt::Alignment align = Qt::AlignLeft;
+    std::optional<QFont> font; // none: the toolkit's default font
+    bool wrap = false;
+};
+
+// A plain-text label: its text is shown as written, never as markup.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect, const QString& text,
+                  const LabelStyle& style);
+
+// A command button: Click on a mouse click, Space, or Enter while it has the focus.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    CommandButton(QWidget* parent, const QString& name, const QRect& rect, const QString& text,
+                  const std::optional<QColor>& back = std::nullopt);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A list box: lines in the order appended, never sorted; ListIndex is the selected
+// line (0-based) or -1. Click fires when the player selects a line, by mouse or
+// keyboard, and when the selected line is clicked again; never for the program's own
+// changes. A disabled list takes no selection.
+class ListBox : public QListWidget {
+    Q_OBJECT
+
+public:
+    ListBox(QWidget* parent, const QString& name, const QRect& rect, const QColor& back,
+            const QColor& fore, const std::optional<QFont>& font = std::nullopt);
+
+    void AddItem(const QString& text);
+    void RemoveItem(int index);
+    int ListIndex() const;
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void SelectionChanged();
+    void ItemClicked(QListWidgetItem* item);
+
+    bool programChange_ = false;
+    bool selectionMoved_ = false;
+};
+
+// A horizontal scroll bar from 0, stepping 1 for the arrows and the trough. Change
+// fires when the value changes, also when the program sets it, and at the end of a
+// drag rather than while the thumb moves.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+
+public:
+    ScrollBar(QWidget* parent, const QString& name, const QRect& rect, int maximum);
+
+signals:
+    void Change();
+};
+
+// A check box showing its box alone.
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& rect,
+                        const QColor& back);
+
+} // namespace korvane::ui

@@ -1,0 +1,99 @@
+#include "windows/form.h"
+
+#include "windows/Main.h"
+#include "windows/controls.h"
+#include "windows/frmBuildShip.h"
+#include "windows/frmHullList.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+
+namespace korvane::ui {
+
+namespace {
+
+std::size_t Slot(FormId id) {
+    return static_cast<std::size_t>(id);
+}
+
+} // namespace
+
+Form::Form(FormHost& host, AppState& state, FormId id, const QString& caption, int widthTwips,
+           int heightTwips, const QColor& background)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      host_(host), state_(state), id_(id) {
+    setWindowTitle(caption);
+    setFixedSize(Px(widthTwips), Px(heightTwips));
+    move(0, 0);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, background);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->accept();
+    host_.Unload(id_);
+}
+
+FormHost::FormHost(AppState& state) : state_(state) {}
+
+FormHost::~FormHost() {
+    for (auto& form : open_) {
+        delete form.data();
+    }
+    for (auto& form : unloading_) {
+        delete form.data();
+    }
+}
+
+Form* FormHost::Find(FormId id) const {
+    return open_[Slot(id)].data();
+}
+
+Form* FormHost::Create(FormId id) {
+    switch (id) {
+    case FormId::Main:
+        return new Main(*this, state_);
+    case FormId::HullList:
+        return new frmHullList(*this, state_);
+    case FormId::BuildShip:
+        return new frmBuildShip(*this, state_);
+    }
+    return nullptr;
+}
+
+void FormHost::Show(FormId id) {
+    Form* form = Find(id);
+    if (form == nullptr) {
+        form = Create(id);
+        open_[Slot(id)] = form;
+        form->Load();
+    }
+    if (Find(id) == form) {
+        form->show();
+    }
+}
+
+void FormHost::Unload(FormId id) {
+    Form* form = Find(id);
+    if (form == nullptr) {
+        return;
+    }
+    open_[Slot(id)] = nullptr;
+    std::erase_if(unloading_, [](const auto& f) { return f.isNull(); });
+    unloading_.emplace_back(form);
+    form->hide();
+    form->deleteLater();
+    QMetaObject::invokeMethod(this, &FormHost::EndIfNoneLeft, Qt::QueuedConnection);
+}
+
+void FormHost::EndIfNoneLeft() {
+    if (std::none_of(open_.begin(), open_.end(), [](const auto& f) { return !f.isNull(); })) {
+        emit AllUnloaded();
+    }
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,76 @@
+// The thin form layer over Qt: windows that load before they first show, unload by
+// being destroyed, and a program that ends when no window is left.
+//
+// Show(id) creates the window if it is not open, runs its Load, then shows it; it
+// never blocks. Unload(id) hides the window at once and destroys it once the event
+// being handled has finished, so a window may unload itself, or be unloaded by the
+// Load of another, from inside its own handlers. Unloading a window that is not open
+// does nothing. A later Show makes the window afresh, every control at its initial
+// state. The close box of a window unloads it.
+#pragma once
+
+#include "gamedata/appstate.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+namespace korvane::ui {
+
+enum class FormId { Main, HullList, BuildShip };
+
+class FormHost;
+
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    // A fixed-size window of the given client size in twips, at the screen's top-left
+    // corner, with a single border, minimize button and close box, and no maximize
+    // button.
+    Form(FormHost& host, AppState& state, FormId id, const QString& caption, int widthTwips,
+         int heightTwips, const QColor& background);
+
+    FormId Id() const { return id_; }
+
+    // Runs once, after the controls are made and before the window first shows.
+    virtual void Load() = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+    FormHost& host_;
+    AppState& state_;
+
+private:
+    FormId id_;
+};
+
+class FormHost : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FormHost(AppState& state);
+    ~FormHost() override;
+
+    void Show(FormId id);
+    void Unload(FormId id);
+
+    // The open window, or nullptr.
+    Form* Find(FormId id) const;
+
+signals:
+    // No window is left once the current event has finished: the program ends.
+    void AllUnloaded();
+
+private:
+    Form* Create(FormId id);
+    void EndIfNoneLeft();
+
+    AppState& state_;
+    std::array<QPointer<Form>, 3> open_;
+    std::vector<QPointer<Form>> unloading_; // hidden, destroyed once their event ends
+};
+
+} // namespace korvane::ui

@@ -1,0 +1,345 @@
+#include "windows/frmBuildShip.h"
+
+#include "costing/fleets.h"
+#include "gamedata/gamefiles.h"
+#include "windows/controls.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QPixmap>
+#include <algorithm>
+
+namespace korvane::ui {
+
+namespace {
+
+// The three columns of the left part: beams, engines, launchers.
+constexpr int kBeamLeft = 120;
+constexpr int kEngineLeft = 1800;
+constexpr int kTubeLeft = 3480;
+
+// Rows of the part columns, top in twips.
+constexpr int kDurRow = 4320, kTriRow = 4560, kMolRow = 4800, kMcRow = 5040;
+constexpr int kTorpCostRow = 5280, kKillRow = 5640, kDestroyRow = 5880, kButtonRow = 6360;
+
+QString Number(std::int64_t value) {
+    return QString::fromStdString(NumberText(value));
+}
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+LabelStyle FigureStyle(Qt::Alignment align) {
+    return {.fore = Qt::white, .align = align, .font = TableFont("Book Antiqua", 9.75)};
+}
+
+} // namespace
+
+frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
+    : Form(host, state, FormId::BuildShip, "Build Ship", 7920, 6840, colour::Maroon) {
+    QLabel* unusedHeading = nullptr;
+    beamCost_ = MakeColumn(kBeamLeft, "Beam", "BEAMS", unusedHeading);
+    engineCost_ = MakeColumn(kEngineLeft, "Eng", "ENGINES", unusedHeading);
+    tubeCost_ = MakeColumn(kTubeLeft, "Tube", "TUBES", lblTubeHeading_);
+
+    const LabelStyle count{.fore = colour::Red, .back = Qt::black, .align = Qt::AlignHCenter};
+    lblBeamNum_ = MakeLabel(this, "lblBeamNum", TwipsRect(600, 840, 615, 255), "", count);
+    lblEngineNum_ = MakeLabel(this, "lblEngineNum", TwipsRect(2280, 840, 615, 255), "", count);
+    lblTubeNum_ = MakeLabel(this, "lblTubeNum", TwipsRect(3960, 840, 615, 255), "", count);
+
+    hscBeamNum_ = new ScrollBar(this, "hscBeamNum", TwipsRect(kBeamLeft, 1080, 1575, 255), 20);
+    hscTubeNum_ = new ScrollBar(this, "hscTubeNum", TwipsRect(kTubeLeft, 1080, 1575, 255), 20);
+    connect(hscBeamNum_, &ScrollBar::Change, this, &frmBuildShip::hscBeamNum_Change);
+    connect(hscTubeNum_, &ScrollBar::Change, this, &frmBuildShip::hscTubeNum_Change);
+
+    lstBeamList_ = new ListBox(this, "lstBeamList", TwipsRect(kBeamLeft, 1320, 1575, 2985),
+                               colour::Navy, colour::Cyan);
+    lstEngineList_ = new ListBox(this, "lstEngineList", TwipsRect(kEngineLeft, 1320, 1575, 2985),
+                                 colour::Navy, colour::Cyan);
+    lstTorpList_ = new ListBox(this, "lstTorpList", TwipsRect(kTubeLeft, 1320, 1575, 2985),
+                               colour::Navy, colour::Cyan);
+    connect(lstBeamList_, &ListBox::Click, this, &frmBuildShip::lstBeamList_Click);
+    connect(lstEngineList_, &ListBox::Click, this, &frmBuildShip::lstEngineList_Click);
+    connect(lstTorpList_, &ListBox::Click, this, &frmBuildShip::lstTorpList_Click);
+
+    const LabelStyle caption = FigureStyle(Qt::AlignLeft);
+    const LabelStyle figure = FigureStyle(Qt::AlignRight);
+    MakeLabel(this, "lblTorpCTxt", TwipsRect(kTubeLeft, kTorpCostRow, 840, 255), "Torps cost",
+              {.fore = Qt::white});
+    lblTorpCost_ =
+        MakeLabel(this, "lblTorpCost", TwipsRect(4320, kTorpCostRow, 495, 255), "0", figure);
+    MakeLabel(this, "lblBeamKillCaption", TwipsRect(kBeamLeft, kKillRow, 780, 255),
+              "Kill:", caption);
+    MakeLabel(this, "lblBeamDestroyCaption", TwipsRect(kBeamLeft, kDestroyRow, 780, 255),
+              "Destroy:", caption);
+    MakeLabel(this, "lblTorpKillCaption", TwipsRect(kTubeLeft, kKillRow, 780, 255),
+              "Kill:", caption);
+    MakeLabel(this, "lblTorpDestroyCaption", TwipsRect(kTubeLeft, kDestroyRow, 780, 255),
+              "Destroy:", caption);
+    lblBeamKill_ = MakeLabel(this, "lblBeamKill", TwipsRect(960, kKillRow, 375, 255), "0", figure);
+    lblBeamDestroy_ =
+        MakeLabel(this, "lblBeamDestroy", TwipsRect(960, kDestroyRow, 375, 255), "0", figure);
+    lblTorpKill_ = MakeLabel(this, "lblTorpKill", TwipsRect(4320, kKillRow, 375, 255), "0", figure);
+    lblTorpDestroy_ =
+        MakeLabel(this, "lblTorpDestroy", TwipsRect(4320, kDestroyRow, 375, 255), "0", figure);
+
+    constexpr std::array<int, kFleetCount> buttonLeft = {kBeamLeft, kEngineLeft, kTubeLeft};
+    for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+        auto* button = new CommandButton(
+            this, QString("cmdAddFleet%1").arg(fleet),
+            TwipsRect(buttonLeft[static_cast<std::size_t>(fleet - 1)], kButtonRow, 1575, 375),
+            QString("Add to Fleet %1").arg(fleet));
+        connect(button, &QPushButton::clicked, this, [this, fleet] { cmdAddFleet_Click(fleet); });
+        cmdAddFleet_[static_cast<std::size_t>(fleet - 1)] = button;
+    }
+
+    // The ship: name, tech, picture, total cost and figures.
+    lblShipName_ = MakeLabel(this, "lblShipName", TwipsRect(5520, 0, 2055, 975), "ShipName",
+                             {.fore = colour::Yellow,
+                              .align = Qt::AlignHCenter,
+                              .font = TableFont("Book Antiqua", 12),
+                              .wrap = true});
+    MakeLabel(this, "lblTechCaption", TwipsRect(6120, 960, 495, 255), "Tech", {.fore = Qt::white});
+    lblTech_ = MakeLabel(this, "lblTech", TwipsRect(6720, 960, 255, 255), "0", {.fore = Qt::white});
+    Image1_ = new QLabel(this);
+    Image1_->setObjectName("Image1");
+    Image1_->setGeometry(TwipsRect(5520, 1320, 2055, 2055));
+    Image1_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Image1_->setScaledContents(true);
+    lblPictureError_ =
+        MakeLabel(this, "lblPictureError", TwipsRect(5640, 1560, 1815, 1455), "",
+                  {.fore = colour::Yellow, .font = TableFont("System", 9.75, true), .wrap = true});
+
+    const LabelStyle heading{.fore = colour::Yellow, .back = Qt::black, .align = Qt::AlignHCenter};
+    MakeLabel(this, "lblTotalCost", TwipsRect(5280, 3480, 2535, 255), "Total Cost", heading);
+    LabelStyle head = heading;
+    head.font = TableFont("MS Sans Serif", 8.25, false, true);
+    const LabelStyle total{
+        .fore = colour::Yellow, .back = colour::Midnight, .align = Qt::AlignHCenter};
+    struct Column {
+        const char* head;
+        const char* value;
+        int left, headWidth, valueWidth;
+    };
+    constexpr Column columns[] = {{"DUR", "lblDur", 5280, 630, 615},
+                                  {"TRI", "lblTri", 5880, 615, 615},
+                                  {"MOL", "lblMol", 6480, 630, 615},
+                                  {"MC", "lblCredits", 7080, 735, 735}};
+    for (std::size_t c = 0; c < 4; ++c) {
+        const Column& col = columns[c];
+        MakeLabel(this, QString("lblHead") + col.head,
+                  TwipsRect(col.left, 3720, col.headWidth, 375), col.head, head);
+        shipCost_[c] =
+            MakeLabel(this, col.value, TwipsRect(col.left, 4080, col.valueWidth, 255), "", total);
+    }
+
+    struct Figure {
+        const char* name;
+        const char* caption;
+        int top;
+        QLabel*& label;
+    };
+    const Figure figures[] = {{"lblMass", "Mass", 4440, lblMass_},
+                              {"lblCrew", "Crew", 4680, lblCrew_},
+                              {"lblFuel", "Fuel", 4920, lblFuel_},
+                              {"lblCargo", "Cargo", 5160, lblCargo_}};
+    for (const Figure& f : figures) {
+        f.label = MakeLabel(this, f.name, TwipsRect(6000, f.top, 495, 255), "0", figure);
+        MakeLabel(this, QString(f.name) + "Caption", TwipsRect(6600, f.top, 735, 255), f.caption,
+                  caption);
+    }
+    lblAddMessage_ =
+        MakeLabel(this, "lblAddMessage", TwipsRect(5280, 5520, 2535, 780), "",
+                  {.fore = colour::Yellow, .font = TableFont("System", 9.75, true), .wrap = true});
+
+    cmdBuildQuit_ = new CommandButton(this, "cmdBuildQuit", TwipsRect(6840, 6360, 975, 375), "BACK",
+                                      colour::Grey);
+    connect(cmdBuildQuit_, &QPushButton::clicked, this, &frmBuildShip::cmdBuildQuit_Click);
+
+    const std::array<QWidget*, 9> order = {cmdBuildQuit_,   lstBeamList_,    lstEngineList_,
+                                           lstTorpList_,    hscBeamNum_,     hscTubeNum_,
+                                           cmdAddFleet_[0], cmdAddFleet_[1], cmdAddFleet_[2]};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+    cmdBuildQuit_->setFocus();
+}
+
+frmBuildShip::CostLabels frmBuildShip::MakeColumn(int left, const QString& part,
+                                                  const QString& heading, QLabel*& headingLabel) {
+    headingLabel =
+        MakeLabel(this, "lbl" + part + "Heading", TwipsRect(left, 240, 1575, 495), heading,
+                  {.fore = colour::Yellow,
+                   .align = Qt::AlignHCenter,
+                   .font = TableFont("Book Antiqua", 15.75)});
+    struct Row {
+        const char* caption;
+        const char* field;
+        int top;
+        Qt::Alignment align;
+    };
+    constexpr Row rows[] = {{"DUR:", "Dur", kDurRow, Qt::AlignRight},
+                            {"TRI:", "Tri", kTriRow, Qt::AlignRight},
+                            {"MOL:", "Mol", kMolRow, Qt::AlignRight},
+                            {"MC:", "Cost", kMcRow, Qt::AlignLeft}};
+    CostLabels values{};
+    for (std::size_t r = 0; r < 4; ++r) {
+        const Row& row = rows[r];
+        const QString name = "lbl" + part + row.field;
+        MakeLabel(this, name + "Caption", TwipsRect(left, row.top, 615, 255), row.caption,
+                  FigureStyle(row.align));
+        values[r] = MakeLabel(this, name, TwipsRect(left + 720, row.top, 495, 255), "0",
+                              FigureStyle(Qt::AlignRight));
+    }
+    return values;
+}
+
+const HullSpec& frmBuildShip::Hull() const {
+    static const HullSpec none;
+    const HullSpec* hull = state_.Hull(state_.SelectedHull);
+    return hull != nullptr ? *hull : none;
+}
+
+void frmBuildShip::Load() {
+    host_.Unload(FormId::HullList);
+    const HullSpec& h = Hull();
+    // A damaged catalogue may hold negative maxima: they mount nothing.
+    const int tubes = std::max<int>(h.Tubes, 0);
+    const int beams = std::max<int>(h.Beams, 0);
+
+    if (h.Bays > 0) {
+        lblTubeHeading_->setText("BAYS");
+        lblTubeNum_->setText(Number(h.Bays));
+    }
+    lblMass_->setText(Number(h.Mass));
+    lblCrew_->setText(Number(h.Crew));
+    lblFuel_->setText(Number(h.Fuel));
+    lblTech_->setText(Number(h.Tech));
+    lblCargo_->setText(Number(h.Cargo));
+    lblEngineNum_->setText(Number(h.Engines));
+
+    if (tubes != 0) {
+        hscTubeNum_->setMaximum(tubes);
+        hscTubeNum_->setValue(tubes);
+        lblTubeNum_->setText(Number(tubes));
+    } else {
+        hscTubeNum_->hide();
+    }
+    hscBeamNum_->setMaximum(beams);
+    hscBeamNum_->setValue(beams);
+    if (beams == 0) {
+        hscBeamNum_->hide();
+    }
+    lblBeamNum_->setText(Number(beams));
+
+    lblShipName_->setText(Text(h.Name));
+    LoadPicture(h);
+
+    for (const BeamSpec& beam : state_.BeamTable) {
+        lstBeamList_->AddItem(Text(beam.Name));
+    }
+    lstBeamList_->setEnabled(beams != 0);
+    for (const EngineSpec& engine : state_.EngineTable) {
+        lstEngineList_->AddItem(Text(engine.Name));
+    }
+    for (const TorpSpec& torp : state_.TorpTable) {
+        lstTorpList_->AddItem(Text(torp.Name));
+    }
+    lstTorpList_->setEnabled(tubes != 0);
+    RecalcShipCost();
+}
+
+void frmBuildShip::LoadPicture(const HullSpec& hull) {
+    QImage image;
+    const auto path = FindHullPicture(GameDirectory(), hull.Picture);
+    std::error_code ec;
+    if (path && std::filesystem::is_regular_file(*path, ec)) {
+        QImageReader reader(QFile::decodeName(path->c_str()));
+        image = reader.read();
+    }
+    if (image.isNull()) {
+        lblPictureError_->setText("BMP not found");
+        return;
+    }
+    Image1_->setPixmap(QPixmap::fromImage(image));
+}
+
+void frmBuildShip::RecalcShipCost() {
+    lblAddMessage_->clear();
+    FitOut fit;
+    if (const int b = lstBeamList_->ListIndex(); b >= 0) {
+        fit.beam = &state_.BeamTable[static_cast<std::size_t>(b)];
+        fit.beamCount = lblBeamNum_->text().toInt();
+    }
+    if (const int t = lstTorpList_->ListIndex(); t >= 0) {
+        fit.torp = &state_.TorpTable[static_cast<std::size_t>(t)];
+        fit.tubeCount = lblTubeNum_->text().toInt();
+    }
+    if (const int e = lstEngineList_->ListIndex(); e >= 0) {
+        fit.engine = &state_.EngineTable[static_cast<std::size_t>(e)];
+    }
+    const ShipCost cost = korvane::RecalcShipCost(Hull(), fit);
+    const std::array<std::int64_t, 4> values = {cost.Dur, cost.Tri, cost.Mol, cost.MC};
+    for (std::size_t c = 0; c < 4; ++c) {
+        shipCost_[c]->setText(Number(values[c]));
+    }
+}
+
+ShipCost frmBuildShip::ShownCost() const {
+    return {shipCost_[0]->text().toLongLong(), shipCost_[1]->text().toLongLong(),
+            shipCost_[2]->text().toLongLong(), shipCost_[3]->text().toLongLong()};
+}
+
+void frmBuildShip::hscBeamNum_Change() {
+    lblBeamNum_->setText(Number(hscBeamNum_->value()));
+    RecalcShipCost();
+}
+
+void frmBuildShip::hscTubeNum_Change() {
+    lblTubeNum_->setText(Number(hscTubeNum_->value()));
+    RecalcShipCost();
+}
+
+void frmBuildShip::lstBeamList_Click() {
+    const BeamSpec& b = state_.BeamTable[static_cast<std::size_t>(lstBeamList_->ListIndex())];
+    const std::array<std::int16_t, 4> costs = {b.Dur, b.Tri, b.Mol, b.MC};
+    for (std::size_t c = 0; c < 4; ++c) {
+        beamCost_[c]->setText(Number(costs[c]));
+    }
+    lblBeamKill_->setText(Number(b.Kill));
+    lblBeamDestroy_->setText(Number(b.Destroy));
+    RecalcShipCost();
+}
+
+void frmBuildShip::lstEngineList_Click() {
+    const EngineSpec& e = state_.EngineTable[static_cast<std::size_t>(lstEngineList_->ListIndex())];
+    const std::array<std::int16_t, 4> costs = {e.Dur, e.Tri, e.Mol, e.MC};
+    for (std::size_t c = 0; c < 4; ++c) {
+        engineCost_[c]->setText(Number(costs[c]));
+    }
+    RecalcShipCost();
+}
+
+void frmBuildShip::lstTorpList_Click() {
+    const TorpSpec& t = state_.TorpTable[static_cast<std::size_t>(lstTorpList_->ListIndex())];
+    const std::array<std::int16_t, 4> costs = {t.Dur, t.Tri, t.Mol, t.TubeMC};
+    for (std::size_t c = 0; c < 4; ++c) {
+        tubeCost_[c]->setText(Number(costs[c]));
+    }
+    lblTorpCost_->setText(Number(t.TorpMC));
+    lblTorpKill_->setText(Number(t.Kill));
+    lblTorpDestroy_->setText(Number(t.Destroy));
+    RecalcShipCost();
+}
+
+void frmBuildShip::cmdAddFleet_Click(int fleet) {
+    const AddResult result = AddToFleet(state_, fleet, ShownCost());
+    lblAddMessage_->setText(Text(result.reason));
+}
+
+void frmBuildShip::cmdBuildQuit_Click() {
+    host_.Show(FormId::HullList);
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,49 @@
+#include "windows/frmHullList.h"
+
+#include "windows/controls.h"
+
+namespace korvane::ui {
+
+frmHullList::frmHullList(FormHost& host, AppState& state)
+    : Form(host, state, FormId::HullList, "Hull List", 6690, 6360, colour::Maroon) {
+    lstHullList_ = new ListBox(this, "lstHullList", TwipsRect(240, 120, 4935, 6060),
+                               colour::Midnight, colour::Cyan, TableFont("Book Antiqua", 12));
+    connect(lstHullList_, &ListBox::Click, this, &frmHullList::lstHullList_Click);
+    cmdHullQuit_ = new CommandButton(this, "cmdHullQuit", TwipsRect(5280, 5760, 975, 375), "BACK",
+                                     colour::Grey);
+    connect(cmdHullQuit_, &QPushButton::clicked, this, &frmHullList::cmdHullQuit_Click);
+    setTabOrder(lstHullList_, cmdHullQuit_);
+    lstHullList_->setFocus();
+}
+
+void frmHullList::Load() {
+    host_.Unload(FormId::Main);
+    host_.Unload(FormId::BuildShip);
+    for (const std::int16_t number : state_.RaceHulls) {
+        if (number == 0) {
+            break;
+        }
+        if (const HullSpec* hull = state_.Hull(number)) {
+            lstHullList_->AddItem(QString::fromStdString(hull->Name));
+        } else {
+            // A damaged roster: the line keeps its slot but offers nothing to build.
+            lstHullList_->AddItem(QString("Hull %1 is not in the catalogue").arg(number));
+        }
+    }
+}
+
+void frmHullList::lstHullList_Click() {
+    const int line = lstHullList_->ListIndex();
+    if (line < 0 || line >= kRosterSlots ||
+        state_.Hull(state_.RaceHulls[static_cast<std::size_t>(line)]) == nullptr) {
+        return;
+    }
+    state_.SelectedHull = state_.RaceHulls[static_cast<std::size_t>(line)];
+    host_.Show(FormId::BuildShip);
+}
+
+void frmHullList::cmdHullQuit_Click() {
+    host_.Show(FormId::Main);
+}
+
+} // namespace korvane::ui
