@@ -8,7 +8,9 @@ namespace korvane {
 
 namespace {
 
-bool ValidFleet(int fleet) { return fleet >= 1 && fleet <= kFleetCount; }
+bool ValidFleet(int fleet) {
+    return fleet >= 1 && fleet <= kFleetCount;
+}
 
 // The entries of a fleet, or none for a fleet number out of range. A damaged count
 // is held to the room a fleet has.

@@ -4,8 +4,7 @@ namespace korvane {
 
 namespace {
 
-template <typename Part>
-void AddPart(ShipCost& cost, const Part& part, std::int64_t count) {
+template <typename Part> void AddPart(ShipCost& cost, const Part& part, std::int64_t count) {
     cost.Dur += part.Dur * count;
     cost.Tri += part.Tri * count;
     cost.Mol += part.Mol * count;
@@ -31,6 +30,8 @@ ShipCost RecalcShipCost(const HullSpec& hull, const FitOut& fit) {
     return cost;
 }
 
-std::string NumberText(std::int64_t value) { return std::to_string(value); }
+std::string NumberText(std::int64_t value) {
+    return std::to_string(value);
+}
 
 } // namespace korvane

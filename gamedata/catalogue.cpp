@@ -41,8 +41,7 @@ LoadResult LoadCatalogue(AppState& state, const std::filesystem::path& gameDir) 
         ReadTable<layout::hull::Length>(gameDir, "hullspec.dat", state.HullTable, DecodeHull) &&
         ReadTable<layout::beam::Length>(gameDir, "beamspec.dat", state.BeamTable, DecodeBeam) &&
         ReadTable<layout::torp::Length>(gameDir, "torpspec.dat", state.TorpTable, DecodeTorp) &&
-        ReadTable<layout::engine::Length>(gameDir, "engspec.dat", state.EngineTable,
-                                          DecodeEngine);
+        ReadTable<layout::engine::Length>(gameDir, "engspec.dat", state.EngineTable, DecodeEngine);
     if (!read) {
         return {false, kSpecNotFound};
     }

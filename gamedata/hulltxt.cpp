@@ -8,8 +8,12 @@ namespace {
 
 constexpr int kEnd = std::char_traits<char>::eof();
 
-bool IsBlank(int c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(int c) { return c == '\n' || c == '\r'; }
+bool IsBlank(int c) {
+    return c == ' ' || c == '\t';
+}
+bool IsLineEnd(int c) {
+    return c == '\n' || c == '\r';
+}
 
 std::string TrimBlanks(const std::string& s) {
     const auto first = s.find_first_not_of(" \t");

@@ -19,8 +19,8 @@ inline constexpr const char* kHullTxtNotFound =
 
 // The races by index, as their buttons name them.
 inline constexpr std::array<std::string_view, kRaceCount> kRaceNames = {
-    "Federation", "Lizard", "Bird Man", "Fascist",  "Privateer", "Cyborg",
-    "Crystalline", "Empire", "Robotic", "Rebel",    "Colonial",
+    "Federation",  "Lizard", "Bird Man", "Fascist", "Privateer", "Cyborg",
+    "Crystalline", "Empire", "Robotic",  "Rebel",   "Colonial",
 };
 
 // Fills RaceHulls with the twenty hull numbers of race (0..10).

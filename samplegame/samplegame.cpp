@@ -40,19 +40,21 @@ constexpr const char* kClasses[] = {
 };
 
 constexpr const char* kBeamNames[] = {
-    "Glow Lamp", "Pin Laser", "Arc Needle", "Ion Lance", "Flux Ray",
+    "Glow Lamp",  "Pin Laser",  "Arc Needle", "Ion Lance",  "Flux Ray",
     "Shard Beam", "Plasma Fan", "Volt Spear", "Quasar Arc", "Sunfire Beam",
 };
 constexpr const char* kTorpNames[] = {
-    "Dart Launcher", "Sting Tube", "Ember Rack", "Comet Tube", "Hornet Rack",
-    "Pulse Tube", "Mako Launcher", "Nova Rack", "Wraith Tube", "Tempest Launcher",
+    "Dart Launcher", "Sting Tube",    "Ember Rack", "Comet Tube",  "Hornet Rack",
+    "Pulse Tube",    "Mako Launcher", "Nova Rack",  "Wraith Tube", "Tempest Launcher",
 };
 constexpr const char* kEngineNames[] = {
-    "Puffer Drive", "Ember Drive", "Kestrel Drive", "Nimbus Drive", "Falcon Drive",
-    "Torrent Drive", "Meridian Drive", "Zenith Drive", "Helion Warp",
+    "Puffer Drive",  "Ember Drive",    "Kestrel Drive", "Nimbus Drive", "Falcon Drive",
+    "Torrent Drive", "Meridian Drive", "Zenith Drive",  "Helion Warp",
 };
 
-std::int16_t I16(int v) { return static_cast<std::int16_t>(v); }
+std::int16_t I16(int v) {
+    return static_cast<std::int16_t>(v);
+}
 
 void Put16(std::vector<std::uint8_t>& out, std::size_t offset, std::int16_t value) {
     const auto u = static_cast<std::uint16_t>(value);
@@ -235,9 +237,15 @@ std::vector<std::uint8_t> EncodeEngine(const EngineSpec& e) {
     return out;
 }
 
-std::vector<std::uint8_t> HullSpecFile(const GameData& g) { return Concat(g.hulls, EncodeHull); }
-std::vector<std::uint8_t> BeamSpecFile(const GameData& g) { return Concat(g.beams, EncodeBeam); }
-std::vector<std::uint8_t> TorpSpecFile(const GameData& g) { return Concat(g.torps, EncodeTorp); }
+std::vector<std::uint8_t> HullSpecFile(const GameData& g) {
+    return Concat(g.hulls, EncodeHull);
+}
+std::vector<std::uint8_t> BeamSpecFile(const GameData& g) {
+    return Concat(g.beams, EncodeBeam);
+}
+std::vector<std::uint8_t> TorpSpecFile(const GameData& g) {
+    return Concat(g.torps, EncodeTorp);
+}
 std::vector<std::uint8_t> EngSpecFile(const GameData& g) {
     return Concat(g.engines, EncodeEngine);
 }
@@ -269,7 +277,8 @@ std::string HullTxtFile(const Roster& roster) {
 
 void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
         throw std::runtime_error("cannot write " + path.string());

@@ -43,8 +43,9 @@ TEST(Catalogue, FailingOnTheThirdFileKeepsWhatWasReadAndCreatesNothing) {
     const LoadResult result = LoadCatalogue(state, dir.path());
 
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message,
-              "Error:  SPEC file not found.  This program must be run from your Winplan directory.");
+    EXPECT_EQ(
+        result.message,
+        "Error:  SPEC file not found.  This program must be run from your Winplan directory.");
     EXPECT_EQ(state.SpecLoaded, 0);
     EXPECT_EQ(state.FleetCount, (std::array<std::int16_t, 3>{0, 0, 0}));
     EXPECT_EQ(state.HullTable[104].Name, "Leviathan Star Carrier        ");

@@ -1,10 +1,9 @@
 // Decoding the four record types from bytes laid out by hand.
 #include "gamedata/records.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace korvane {

@@ -4,7 +4,6 @@
 #include "support/gamedir.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 namespace korvane {
@@ -47,8 +46,8 @@ TEST(Roster, FirstAndLastRaceFromBothSources) {
             AppState state;
             const LoadResult result = LoadRaceHulls(state, dir.path(), race, useHullTxt);
             EXPECT_TRUE(result.ok) << result.message;
-            EXPECT_EQ(state.RaceHulls, RaceSlots(race)) << "race " << race << " hull.txt "
-                                                         << useHullTxt;
+            EXPECT_EQ(state.RaceHulls, RaceSlots(race))
+                << "race " << race << " hull.txt " << useHullTxt;
             EXPECT_EQ(state.UseHullTxt, useHullTxt ? -1 : 0);
         }
     }
@@ -142,7 +141,8 @@ TEST(Roster, ShortHullTxtKeepsTheNumbersItHeld) {
 TEST(Roster, HullTxtNumberThatIsNotAWholeNumberFails) {
     for (const char* bad : {"12a", "1.5", "32768", "-32769", "x", "--1", "+-1", "0x10"}) {
         GameDir dir;
-        dir.Write("hull.txt", std::string("a,b,1,2,") + bad + ",4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
+        dir.Write("hull.txt",
+                  std::string("a,b,1,2,") + bad + ",4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
         AppState state;
         const LoadResult result = LoadRaceHulls(state, dir.path(), 0, true);
         EXPECT_FALSE(result.ok) << bad;
@@ -170,7 +170,9 @@ TEST(HullTxtItems, SeparatorsQuotesAndBlanks) {
         {"\"Bird Man, the\" , 3", V{"Bird Man, the", "3"}},
         {"\"a\r\nb\",c", V{"a\r\nb", "c"}},
         {"1,,3", V{"1", "", "3"}},
-        {"\xEF\xBB\xBF" "5,6", V{"5", "6"}},
+        {"\xEF\xBB\xBF"
+         "5,6",
+         V{"5", "6"}},
         {"", V{}},
     };
     for (const auto& [text, expected] : cases) {

@@ -43,7 +43,8 @@ TEST(ShipCost, BareHullCostsItsOwnFigures) {
 TEST(ShipCost, BeamsTimesCountAndEnginesTimesHullEngines) {
     const BeamSpec beam = Beam(10);
     const EngineSpec engine = Engine(15);
-    const ShipCost cost = RecalcShipCost(Hull(), {.beam = &beam, .beamCount = 4, .engine = &engine});
+    const ShipCost cost =
+        RecalcShipCost(Hull(), {.beam = &beam, .beamCount = 4, .engine = &engine});
     EXPECT_EQ(cost.MC, 170); // 100 + 10 x 4 + 15 x 2
     EXPECT_EQ(cost, (ShipCost{10 + 4 + 10, 20 + 8 + 12, 30 + 12 + 14, 170}));
 }

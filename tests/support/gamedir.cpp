@@ -21,7 +21,9 @@ GameDir::~GameDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-void GameDir::Remove(const std::string& name) const { std::filesystem::remove_all(path_ / name); }
+void GameDir::Remove(const std::string& name) const {
+    std::filesystem::remove_all(path_ / name);
+}
 
 void GameDir::CutTo(const std::string& name, std::uintmax_t size) const {
     std::filesystem::resize_file(path_ / name, size);
