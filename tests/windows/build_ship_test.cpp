@@ -1,0 +1,295 @@
+// The build window: hull figures and picture, part lists, counts, costs and adds.
+#include "driver.h"
+
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+using namespace korvane;
+using namespace korvane::testing;
+
+namespace {
+
+constexpr int kCarrier = 1, kGunless = 2, kMissingPicture = 3, kDamaged = 4, kDear = 5;
+
+// The sample game with five hulls of interest at the head of race 0's roster.
+sample::GameData Game() {
+    sample::GameData game = sample::SampleGame();
+    HullSpec& carrier = game.hulls[kCarrier - 1];
+    carrier.Bays = 6;
+    carrier.Tubes = 0;
+    carrier.Beams = 4;
+    HullSpec& gunless = game.hulls[kGunless - 1];
+    gunless.Beams = 0;
+    gunless.Tubes = 3;
+    gunless.Bays = 0;
+    game.hulls[kMissingPicture - 1].Picture = 13;
+    game.missingPictures = {13};
+    HullSpec& damaged = game.hulls[kDamaged - 1];
+    damaged.Beams = -3;
+    damaged.Tubes = -2;
+    damaged.Bays = 0;
+    HullSpec& dear = game.hulls[kDear - 1];
+    dear.MC = 32500;
+    dear.Engines = 2;
+    dear.Beams = 0;
+    game.roster[0] = {kCarrier, kGunless, kMissingPicture, kDamaged, kDear};
+    return game;
+}
+
+// Opens the build window on the hull at the given line of race 0's roster.
+void OpenHull(Session& s, int line) {
+    s.Start();
+    s.PickRace(0);
+    s.PickLine(FormId::HullList, "lstHullList", line - 1);
+    QCOMPARE(s.Open(), QList<FormId>{FormId::BuildShip});
+}
+
+QStringList Totals(Session& s) {
+    return {s.Text(FormId::BuildShip, "lblDur"), s.Text(FormId::BuildShip, "lblTri"),
+            s.Text(FormId::BuildShip, "lblMol"), s.Text(FormId::BuildShip, "lblCredits")};
+}
+
+QRect Thumb(QScrollBar* bar) {
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider,
+                                        bar);
+}
+
+} // namespace
+
+class BuildShipTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitLook(); }
+
+    void hullWithBaysAndNoTubes() {
+        Session s(Game());
+        OpenHull(s, kCarrier);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblTubeHeading"), QString("BAYS"));
+        QCOMPARE(s.Text(FormId::BuildShip, "lblTubeNum"), QString("6"));
+        QVERIFY(s.Control(FormId::BuildShip, "hscTubeNum")->isHidden());
+        QVERIFY(!s.Control(FormId::BuildShip, "lstTorpList")->isEnabled());
+        const QStringList bare = Totals(s);
+        s.PickLine(FormId::BuildShip, "lstTorpList", 3);
+        QCOMPARE(s.Control<QListWidget>(FormId::BuildShip, "lstTorpList")->selectedItems().size(),
+                 0);
+        QCOMPARE(Totals(s), bare);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblBeamNum"), QString("4"));
+        QVERIFY(s.Control(FormId::BuildShip, "hscBeamNum")->isVisible());
+    }
+
+    void hullWithNoBeams() {
+        const sample::GameData game = Game();
+        Session s(game);
+        OpenHull(s, kGunless);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblTubeHeading"), QString("TUBES"));
+        QCOMPARE(s.Text(FormId::BuildShip, "lblBeamNum"), QString("0"));
+        QVERIFY(s.Control(FormId::BuildShip, "hscBeamNum")->isHidden());
+        QVERIFY(!s.Control(FormId::BuildShip, "lstBeamList")->isEnabled());
+        QCOMPARE(s.Text(FormId::BuildShip, "lblTubeNum"), QString("3"));
+        s.PickLine(FormId::BuildShip, "lstBeamList", 9);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblCredits"),
+                 QString::number(game.hulls[kGunless - 1].MC));
+    }
+
+    void hullFiguresAndPicture() {
+        const sample::GameData game = Game();
+        Session s(game);
+        OpenHull(s, kGunless);
+        const HullSpec& h = game.hulls[kGunless - 1];
+        const QStringList figures = {"lblMass", "lblCrew",  "lblFuel",
+                                     "lblTech", "lblCargo", "lblEngineNum"};
+        const QList<int> values = {h.Mass, h.Crew, h.Fuel, h.Tech, h.Cargo, h.Engines};
+        for (int i = 0; i < figures.size(); ++i) {
+            QCOMPARE(s.Text(FormId::BuildShip, figures[i]), QString::number(values[i]));
+        }
+        auto* image = s.Control<QLabel>(FormId::BuildShip, "Image1");
+        QVERIFY(!image->pixmap().isNull());
+        QVERIFY(image->hasScaledContents());
+        QCOMPARE(s.Text(FormId::BuildShip, "lblPictureError"), QString());
+    }
+
+    void pictureThatCannotBeShown_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("not a picture") << "text";
+        QTest::newRow("cut short") << "cut";
+    }
+    void pictureThatCannotBeShown() {
+        QFETCH(QString, damage);
+        const sample::GameData game = Game();
+        Session s(game);
+        const std::string picture =
+            "BMP/VPL" + std::to_string(game.hulls[kGunless - 1].Picture) + ".BMP";
+        if (damage == "missing") {
+            s.dir().Remove(picture);
+        } else if (damage == "empty") {
+            s.dir().Write(picture, std::string());
+        } else if (damage == "text") {
+            s.dir().Write(picture, std::string("a hull picture, but written in words"));
+        } else {
+            s.dir().CutTo(picture, 40);
+        }
+        OpenHull(s, kGunless);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblPictureError"), QString("BMP not found"));
+        QVERIFY(s.Control<QLabel>(FormId::BuildShip, "Image1")->pixmap().isNull());
+        // Everything else goes on working.
+        s.PickLine(FormId::BuildShip, "lstEngineList", 0);
+        QVERIFY(s.Text(FormId::BuildShip, "lblEngCost") != "0");
+    }
+
+    void pictureIsFoundWhateverTheCaseOfItsPath() {
+        const sample::GameData game = Game();
+        Session s(game);
+        const std::string name = std::to_string(game.hulls[kGunless - 1].Picture);
+        std::filesystem::rename(s.dir() / ("BMP/VPL" + name + ".BMP"),
+                                s.dir() / ("BMP/vpl" + name + ".bmp"));
+        std::filesystem::rename(s.dir() / "BMP", s.dir() / "bmp");
+        OpenHull(s, kGunless);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblPictureError"), QString());
+        QVERIFY(!s.Control<QLabel>(FormId::BuildShip, "Image1")->pixmap().isNull());
+    }
+
+    void missingPictureNumberFromTheSampleGame() {
+        Session s(Game());
+        OpenHull(s, kMissingPicture);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblPictureError"), QString("BMP not found"));
+    }
+
+    void oneBeamFewerLowersEachTotalByOneBeam() {
+        const sample::GameData game = Game();
+        Session s(game);
+        OpenHull(s, kCarrier);
+        s.PickLine(FormId::BuildShip, "lstBeamList", 1);
+        const BeamSpec& beam = game.beams[1];
+        QCOMPARE(s.Text(FormId::BuildShip, "lblBeamCost"), QString::number(beam.MC));
+        QCOMPARE(s.Text(FormId::BuildShip, "lblBeamKill"), QString::number(beam.Kill));
+        const QStringList four = Totals(s);
+
+        // A click on the left arrow of the scroll bar.
+        auto* bar = s.Control<QScrollBar>(FormId::BuildShip, "hscBeamNum");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(3, bar->height() / 2));
+        Session::Settle();
+        QCOMPARE(s.Text(FormId::BuildShip, "lblBeamNum"), QString("3"));
+        const QStringList three = Totals(s);
+        const QList<int> oneBeam = {beam.Dur, beam.Tri, beam.Mol, beam.MC};
+        for (int c = 0; c < 4; ++c) {
+            QCOMPARE(three[c].toInt(), four[c].toInt() - oneBeam[c]);
+        }
+
+        // Down to 0 by keyboard: the same as no beam at all.
+        for (int i = 0; i < 5; ++i) {
+            s.Key(bar, Qt::Key_Left);
+        }
+        QCOMPARE(s.Text(FormId::BuildShip, "lblBeamNum"), QString("0"));
+        QCOMPARE(s.Text(FormId::BuildShip, "lblCredits"),
+                 QString::number(game.hulls[kCarrier - 1].MC));
+    }
+
+    void countFollowsADragOnlyWhenItEnds() {
+        Session s(Game());
+        OpenHull(s, kCarrier);
+        s.PickLine(FormId::BuildShip, "lstBeamList", 4);
+        auto* bar = s.Control<QScrollBar>(FormId::BuildShip, "hscBeamNum");
+        const QStringList before = Totals(s);
+        const QPoint grab = Thumb(bar).center();
+        QTest::mousePress(bar, Qt::LeftButton, {}, grab);
+        QTest::mouseMove(bar, QPoint(2, grab.y()));
+        Session::Settle();
+        QVERIFY(bar->sliderPosition() < 4);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblBeamNum"), QString("4"));
+        QCOMPARE(Totals(s), before);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(2, grab.y()));
+        Session::Settle();
+        QCOMPARE(s.Text(FormId::BuildShip, "lblBeamNum"), QString::number(bar->value()));
+        QVERIFY(Totals(s) != before);
+    }
+
+    void partsPickedByKeyboardShowTheirFigures() {
+        const sample::GameData game = Game();
+        Session s(game);
+        OpenHull(s, kGunless);
+        auto* engines = s.Control<QListWidget>(FormId::BuildShip, "lstEngineList");
+        s.PickLine(FormId::BuildShip, "lstEngineList", 0);
+        s.Key(engines, Qt::Key_Down);
+        s.Key(engines, Qt::Key_Down);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblEngCost"), QString::number(game.engines[2].MC));
+        QCOMPARE(s.Text(FormId::BuildShip, "lblEngMol"), QString::number(game.engines[2].Mol));
+
+        s.PickLine(FormId::BuildShip, "lstTorpList", 6);
+        const TorpSpec& torp = game.torps[6];
+        QCOMPARE(s.Text(FormId::BuildShip, "lblTubeCost"), QString::number(torp.TubeMC));
+        QCOMPARE(s.Text(FormId::BuildShip, "lblTorpCost"), QString::number(torp.TorpMC));
+        QCOMPARE(s.Text(FormId::BuildShip, "lblTorpDestroy"), QString::number(torp.Destroy));
+    }
+
+    void damagedMaximaMountNothing() {
+        const sample::GameData game = Game();
+        Session s(game);
+        OpenHull(s, kDamaged);
+        QVERIFY(s.Control(FormId::BuildShip, "hscBeamNum")->isHidden());
+        QVERIFY(s.Control(FormId::BuildShip, "hscTubeNum")->isHidden());
+        QCOMPARE(s.Text(FormId::BuildShip, "lblBeamNum"), QString("0"));
+        QVERIFY(!s.Control(FormId::BuildShip, "lstBeamList")->isEnabled());
+        QVERIFY(!s.Control(FormId::BuildShip, "lstTorpList")->isEnabled());
+        QCOMPARE(s.Text(FormId::BuildShip, "lblCredits"),
+                 QString::number(game.hulls[kDamaged - 1].MC));
+    }
+
+    void aFullFleetRefusesTheShipAndSaysWhy() {
+        Session s(Game());
+        OpenHull(s, kCarrier);
+        for (int i = 0; i < 50; ++i) {
+            s.Click(FormId::BuildShip, "cmdAddFleet1");
+        }
+        QCOMPARE(s.state().FleetCount[0], 50);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"), QString());
+        s.Click(FormId::BuildShip, "cmdAddFleet1");
+        QCOMPARE(s.state().FleetCount[0], 50);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"),
+                 QString("Not added: fleet 1 already holds 50 ships."));
+        QVERIFY(!s.Control(FormId::BuildShip, "lblAddMessage")
+                     ->geometry()
+                     .intersects(s.Control(FormId::BuildShip, "Image1")->geometry()));
+        // Another fleet still takes it, and the next change clears the message.
+        s.Click(FormId::BuildShip, "cmdAddFleet3");
+        QCOMPARE(s.state().FleetCount[2], 1);
+        s.Click(FormId::BuildShip, "cmdAddFleet1");
+        s.PickLine(FormId::BuildShip, "lstEngineList", 1);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"), QString());
+    }
+
+    void aCostTooLargeForAFleetEntryIsRefused() {
+        const sample::GameData game = Game();
+        Session s(game);
+        OpenHull(s, kDear);
+        s.PickLine(FormId::BuildShip, "lstEngineList", 8);
+        const int mc = game.hulls[kDear - 1].MC + 2 * game.engines[8].MC;
+        QVERIFY(mc > 32767);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblCredits"), QString::number(mc));
+        s.Click(FormId::BuildShip, "cmdAddFleet2");
+        QCOMPARE(s.state().FleetCount[1], 0);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"),
+                 QString("Not added: a fleet entry holds costs from -32768 to 32767 only."));
+        s.PickLine(FormId::BuildShip, "lstEngineList", 0);
+        s.Click(FormId::BuildShip, "cmdAddFleet2");
+        QCOMPARE(s.state().FleetCount[1], 1);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"), QString());
+    }
+};
+
+QTEST_MAIN(BuildShipTest)
+#include "build_ship_test.moc"

@@ -1,0 +1,97 @@
+// The hull list: one line per roster slot up to the first empty one, and picks.
+#include "driver.h"
+
+#include <QTest>
+
+using namespace korvane;
+using namespace korvane::testing;
+
+namespace {
+
+// The sample game with race 0's roster replaced.
+sample::GameData WithRoster(std::array<std::int16_t, kRosterSlots> filled) {
+    sample::GameData game = sample::SampleGame();
+    game.roster[0] = filled;
+    return game;
+}
+
+QString Name(const sample::GameData& game, int hull) {
+    return QString::fromStdString(Padded(game.hulls[static_cast<std::size_t>(hull - 1)].Name, 30));
+}
+
+} // namespace
+
+class HullListTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitLook(); }
+
+    void linesFollowTheRosterUpToItsFirstEmptySlot_data() {
+        QTest::addColumn<QList<int>>("filled");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::newRow("twenty filled")
+            << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}
+            << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+        QTest::newRow("first slot empty") << QList<int>{0, 5, 6} << QList<int>{};
+        QTest::newRow("gap at slot 5") << QList<int>{9, 8, 7, 6, 0, 4} << QList<int>{9, 8, 7, 6};
+        QTest::newRow("same hull twice") << QList<int>{105, 105} << QList<int>{105, 105};
+    }
+    void linesFollowTheRosterUpToItsFirstEmptySlot() {
+        QFETCH(QList<int>, filled);
+        QFETCH(QList<int>, shown);
+        std::array<std::int16_t, kRosterSlots> roster{};
+        for (int i = 0; i < filled.size(); ++i) {
+            roster[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(filled[i]);
+        }
+        const sample::GameData game = WithRoster(roster);
+        Session s(game);
+        s.Start();
+        s.PickRace(0);
+        QStringList expected;
+        for (const int hull : shown) {
+            expected << Name(game, hull);
+        }
+        QCOMPARE(s.Lines(FormId::HullList, "lstHullList"), expected);
+        if (!shown.isEmpty()) {
+            s.PickLine(FormId::HullList, "lstHullList", shown.size() - 1);
+            QCOMPARE(s.state().SelectedHull, shown.last());
+            QCOMPARE(s.Text(FormId::BuildShip, "lblShipName"), expected.last());
+        } else {
+            s.Click(FormId::HullList, "cmdHullQuit");
+            QCOMPARE(s.Open(), QList<FormId>{FormId::Main});
+        }
+    }
+
+    // A slot holding a number outside the catalogue keeps its line (line k is slot
+    // k + 1), says so, and opens nothing.
+    void hullOutsideTheCatalogueShowsAsSuchAndOpensNothing() {
+        const sample::GameData game = WithRoster({3, 250, -4, 106, 7});
+        Session s(game);
+        s.Start();
+        s.PickRace(0);
+        QCOMPARE(s.Lines(FormId::HullList, "lstHullList"),
+                 (QStringList{Name(game, 3), "Hull 250 is not in the catalogue",
+                              "Hull -4 is not in the catalogue", "Hull 106 is not in the catalogue",
+                              Name(game, 7)}));
+        s.PickLine(FormId::HullList, "lstHullList", 1);
+        QCOMPARE(s.Open(), QList<FormId>{FormId::HullList});
+        QCOMPARE(s.state().SelectedHull, 0);
+        s.PickLine(FormId::HullList, "lstHullList", 4);
+        QCOMPARE(s.Open(), QList<FormId>{FormId::BuildShip});
+        QCOMPARE(s.state().SelectedHull, 7);
+    }
+
+    void aLinePickedByKeyboardOpensTheBuildWindow() {
+        Session s;
+        s.Start();
+        s.PickRace(5);
+        auto* list = s.Control<QListWidget>(FormId::HullList, "lstHullList");
+        s.Key(list, Qt::Key_Down);
+        QCOMPARE(s.Open(), QList<FormId>{FormId::BuildShip});
+        QVERIFY(s.state().SelectedHull != 0);
+    }
+};
+
+QTEST_MAIN(HullListTest)
+#include "hull_list_test.moc"

@@ -1,0 +1,186 @@
+// The main window: catalogue and roster failures, the "Use HULL.TXT" box, and the
+// Delete buttons of the fleets.
+#include "costing/fleets.h"
+#include "driver.h"
+#include "gamedata/catalogue.h"
+
+#include <QCheckBox>
+#include <QTest>
+
+using namespace korvane;
+using namespace korvane::testing;
+
+namespace {
+
+const QString kSpec =
+    "Error:  SPEC file not found.  This program must be run from your Winplan directory.";
+const QString kTrueHull = "Error:  TRUEHULL.DAT not found.  This program must be run from your "
+                          "WinPlan directory, or try checking the HULL.TXT box.";
+const QString kHullTxt = "Error:  HULL.TXT not found.  Make sure it is in the same directory as "
+                         "this program, or uncheck the HULL.TXT box.";
+
+// A session whose catalogue is loaded and whose fleet 1 holds hulls 1, 2 and 3
+// costing 1, 10 and 100 of each currency, before the main window first shows.
+void FillFleetOne(Session& s) {
+    QVERIFY(LoadCatalogue(s.state(), s.dir().path()).ok);
+    const std::int64_t costs[] = {1, 10, 100};
+    for (int hull = 1; hull <= 3; ++hull) {
+        s.state().SelectedHull = static_cast<std::int16_t>(hull);
+        const std::int64_t c = costs[hull - 1];
+        QVERIFY(AddToFleet(s.state(), 1, {c, c, c, c}).added);
+    }
+}
+
+QString HullName(Session& s, int hull) {
+    return QString::fromStdString(s.state().HullTable[static_cast<std::size_t>(hull - 1)].Name);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitLook(); }
+
+    void missingSpecFileIsReportedAndRaceButtonsStillWork_data() {
+        QTest::addColumn<QString>("file");
+        for (const char* file : {"hullspec.dat", "beamspec.dat", "torpspec.dat", "engspec.dat"}) {
+            QTest::newRow(file) << QString(file);
+        }
+    }
+    void missingSpecFileIsReportedAndRaceButtonsStillWork() {
+        QFETCH(QString, file);
+        Session s;
+        s.dir().Remove(file.toStdString());
+        s.Start();
+        QCOMPARE(s.Open(), QList<FormId>{FormId::Main});
+        QCOMPARE(s.Text(FormId::Main, "lblError"), kSpec);
+        QCOMPARE(s.state().SpecLoaded, 0);
+
+        s.PickRace(2);
+        QCOMPARE(s.Open(), QList<FormId>{FormId::HullList});
+        // BACK while the catalogue is still missing: the main window reads it again and
+        // the hull list stays open beside it.
+        s.Click(FormId::HullList, "cmdHullQuit");
+        QCOMPARE(s.Open(), (QList<FormId>{FormId::Main, FormId::HullList}));
+        QCOMPARE(s.Text(FormId::Main, "lblError"), kSpec);
+    }
+
+    // After a failed catalogue load two windows may be open; a pick of another race
+    // shows that race's hulls, never the earlier ones.
+    void racePickWhileAHullListIsOpenShowsTheNewRace() {
+        const sample::GameData game = sample::SampleGame();
+        Session s(game);
+        s.dir().Remove("engspec.dat");
+        s.Start();
+        s.PickRace(0);
+        s.Click(FormId::HullList, "cmdHullQuit");
+        QCOMPARE(s.Open(), (QList<FormId>{FormId::Main, FormId::HullList}));
+
+        s.PickRace(4);
+        QCOMPARE(s.Open(), QList<FormId>{FormId::HullList});
+        const QStringList lines = s.Lines(FormId::HullList, "lstHullList");
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.first(),
+                 QString::fromStdString(Padded(game.hulls[game.roster[4][0] - 1].Name, 30)));
+    }
+
+    void rosterFailureKeepsMainOpenWithItsSentence_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("truehull.dat missing") << "truehull.dat" << false << kTrueHull;
+        QTest::newRow("hull.txt missing") << "hull.txt" << true << kHullTxt;
+    }
+    void rosterFailureKeepsMainOpenWithItsSentence() {
+        QFETCH(QString, file);
+        QFETCH(bool, tick);
+        QFETCH(QString, sentence);
+        Session s;
+        s.dir().Remove(file.toStdString());
+        s.Start();
+        if (tick) {
+            s.Click(FormId::Main, "chkUseHull");
+        }
+        s.PickRace(10);
+        QCOMPARE(s.Open(), QList<FormId>{FormId::Main});
+        QCOMPARE(s.Text(FormId::Main, "lblError"), sentence);
+        // The other source still works.
+        s.Click(FormId::Main, "chkUseHull");
+        s.PickRace(10);
+        QCOMPARE(s.Open(), QList<FormId>{FormId::HullList});
+    }
+
+    void useHullTxtBoxIsKeptAcrossAVisitToTheHullList() {
+        Session s;
+        s.Start();
+        auto* box = s.Control<QCheckBox>(FormId::Main, "chkUseHull");
+        s.Click(FormId::Main, "lblUseHull");
+        QVERIFY2(!box->isChecked(), "a click on the caption must not tick the box");
+
+        s.Click(box);
+        s.PickRace(3);
+        QCOMPARE(s.state().UseHullTxt, -1);
+        s.Click(FormId::HullList, "cmdHullQuit");
+        QVERIFY(s.Control<QCheckBox>(FormId::Main, "chkUseHull")->isChecked());
+
+        s.Click(FormId::Main, "chkUseHull");
+        s.PickRace(3);
+        QCOMPARE(s.state().UseHullTxt, 0);
+        s.Click(FormId::HullList, "cmdHullQuit");
+        QVERIFY(!s.Control<QCheckBox>(FormId::Main, "chkUseHull")->isChecked());
+    }
+
+    void deleteNeedsAPickedLineAndUpdatesTheTotals() {
+        Session s;
+        FillFleetOne(s);
+        s.Start();
+        const QStringList all = {HullName(s, 1), HullName(s, 2), HullName(s, 3)};
+        QCOMPARE(s.Lines(FormId::Main, "lstFleet1"), all);
+        QCOMPARE(s.Text(FormId::Main, "lblCredits1"), QString("111"));
+        auto* remove = s.Control<QPushButton>(FormId::Main, "cmdDelete1");
+        QVERIFY(!remove->isEnabled());
+
+        s.PickLine(FormId::Main, "lstFleet1", 1);
+        QVERIFY(remove->isEnabled());
+        QVERIFY(!s.Control<QPushButton>(FormId::Main, "cmdDelete2")->isEnabled());
+        s.Click(remove);
+        QCOMPARE(s.Lines(FormId::Main, "lstFleet1"), (QStringList{all[0], all[2]}));
+        for (const char* total : {"lblDur1", "lblTri1", "lblMol1", "lblCredits1"}) {
+            QCOMPARE(s.Text(FormId::Main, total), QString("101"));
+        }
+        QVERIFY(!remove->isEnabled());
+        QCOMPARE(s.state().FleetCount[0], 2);
+
+        // The last line, picked by keyboard this time.
+        auto* list = s.Control<QListWidget>(FormId::Main, "lstFleet1");
+        s.PickLine(FormId::Main, "lstFleet1", 0);
+        s.Key(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 1);
+        s.Click(remove);
+        QCOMPARE(s.Lines(FormId::Main, "lstFleet1"), QStringList{all[0]});
+        QCOMPARE(s.Text(FormId::Main, "lblCredits1"), QString("1"));
+
+        s.PickLine(FormId::Main, "lstFleet1", 0);
+        s.Click(remove);
+        QCOMPARE(s.Lines(FormId::Main, "lstFleet1"), QStringList{});
+        QCOMPARE(s.Text(FormId::Main, "lblCredits1"), QString("0"));
+        QVERIFY(!remove->isEnabled());
+    }
+
+    void keysReachOnlyTheFocusedButton() {
+        Session s;
+        s.Start();
+        auto* exit = s.Control(FormId::Main, "cmdMainQuit");
+        // Enter and Esc on another control do nothing; Enter on a focused button clicks.
+        s.Key(s.Control(FormId::Main, "chkUseHull"), Qt::Key_Return);
+        s.Key(s.Control(FormId::Main, "lstFleet1"), Qt::Key_Escape);
+        QCOMPARE(s.Open(), QList<FormId>{FormId::Main});
+        s.Key(exit, Qt::Key_Return);
+        QVERIFY(s.Ended());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
