@@ -1,0 +1,51 @@
+// korvane-screenshots DIR: plays a short build on the sample game, offscreen, and
+// saves a picture of each window into DIR (main.png, hull-list.png, build-ship.png).
+#include "driver.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <iostream>
+
+using namespace korvane::testing;
+
+namespace {
+
+bool Save(Session& s, FormId id, const QString& path) {
+    QWidget* window = s.Window(id);
+    if (window == nullptr || !window->grab().save(path)) {
+        std::cerr << "korvane-screenshots: cannot save " << path.toStdString() << '\n';
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::cerr << "usage: korvane-screenshots DIR\n";
+        return 2;
+    }
+    const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QDir().mkpath(out);
+    InitLook();
+
+    Session s;
+    s.Start();
+    s.PickRace(1);
+    s.PickLine(FormId::HullList, "lstHullList", 4);
+    s.PickLine(FormId::BuildShip, "lstBeamList", 3);
+    s.PickLine(FormId::BuildShip, "lstEngineList", 5);
+    s.PickLine(FormId::BuildShip, "lstTorpList", 2);
+    s.Click(FormId::BuildShip, "cmdAddFleet1");
+    s.Click(FormId::BuildShip, "cmdAddFleet2");
+    s.Click(FormId::BuildShip, "cmdAddFleet2");
+    bool saved = Save(s, FormId::BuildShip, out + "/build-ship.png");
+    s.Click(FormId::BuildShip, "cmdBuildQuit");
+    saved = Save(s, FormId::HullList, out + "/hull-list.png") && saved;
+    s.Click(FormId::HullList, "cmdHullQuit");
+    saved = Save(s, FormId::Main, out + "/main.png") && saved;
+    return saved ? 0 : 1;
+}
