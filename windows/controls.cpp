@@ -84,6 +84,9 @@ ListBox::ListBox(QWidget* parent, const QString& name, const QRect& rect, const 
     setSortingEnabled(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
+    // Names keep their trailing blanks; a line too long for the box is cut at its
+    // edge rather than shortened with an ellipsis.
+    setTextElideMode(Qt::ElideNone);
     QPalette p = palette();
     p.setColor(QPalette::Base, back);
     p.setColor(QPalette::Text, fore);
