@@ -37,8 +37,10 @@ Rgb Pixel(std::int16_t picture, int x, int y, int w, int h) {
             return {90, 90, static_cast<std::uint8_t>(110 + (p * 13) % 100)};
         }
     }
-    const unsigned hash = static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(y * 19349663) ^
-                          static_cast<unsigned>(p * 83492791);
+    // Multiplied as unsigned numbers, which wrap; the same products as ints overflow.
+    const unsigned hash = (static_cast<unsigned>(x) * 73856093u) ^
+                          (static_cast<unsigned>(y) * 19349663u) ^
+                          (static_cast<unsigned>(p) * 83492791u);
     if (hash % 97 == 0) {
         return {220, 220, 255};
     }
