@@ -36,7 +36,10 @@ struct FleetShip {
 // Tables are stored 0-based; the game numbers hulls, parts, slots and fleet
 // positions from 1, so element n - 1 holds number n.
 struct AppState {
-    std::array<std::array<FleetShip, kFleetRoom>, kFleetCount> Fleets{};
+    // Left to its default initialisation, which already zeroes every entry through
+    // FleetShip's own initialisers: clang 14 crashes while compiling a value-initialised
+    // (`{}`) nested std::array of a class holding a std::string.
+    std::array<std::array<FleetShip, kFleetRoom>, kFleetCount> Fleets;
     std::array<std::int16_t, kFleetCount> FleetCount{};
     std::array<HullSpec, kHullCount> HullTable{};
     std::array<EngineSpec, kEngineCount> EngineTable{};
