@@ -1,6 +1,9 @@
 #include "gamedata/gamefiles.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -56,6 +59,53 @@ std::optional<std::filesystem::path> FindHullPicture(const std::filesystem::path
         return std::nullopt;
     }
     return FindGameFile(*folder, "VPL" + std::to_string(picture) + ".BMP");
+}
+
+bool BmpIsWhole(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::array<std::uint8_t, 34> header{};
+    in.read(reinterpret_cast<char*>(header.data()), header.size());
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got < 2 || header[0] != 'B' || header[1] != 'M') {
+        return true;
+    }
+    if (got < header.size()) {
+        return false;
+    }
+    const auto u16 = [&](std::size_t at) -> std::uint64_t {
+        return header[at] | (header[at + 1] << 8);
+    };
+    const auto u32 = [&](std::size_t at) -> std::uint64_t { return u16(at) | (u16(at + 2) << 16); };
+    const auto i32 = [&](std::size_t at) -> std::uint64_t {
+        return static_cast<std::uint64_t>(std::llabs(static_cast<std::int32_t>(u32(at))));
+    };
+    std::uint64_t width = 0, height = 0, bits = 0;
+    if (u32(14) == 12) { // the old OS/2 header: 16-bit sizes, never compressed
+        width = u16(18);
+        height = u16(20);
+        bits = u16(24);
+    } else {
+        constexpr std::uint64_t kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
+        const std::uint64_t compression = u32(30);
+        if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields) {
+            return true;
+        }
+        width = i32(18);
+        height = i32(22);
+        bits = u16(28);
+    }
+    // At most 2^31 wide at 2^16 bits a pixel: the stride fits 64 bits, and a picture
+    // too large for them is certainly not in the file.
+    const std::uint64_t stride = (width * bits + 31) / 32 * 4;
+    if (height != 0 && stride > (UINTMAX_MAX - u32(10)) / height) {
+        return false;
+    }
+    return size >= u32(10) + stride * height;
 }
 
 } // namespace korvane

@@ -24,4 +24,10 @@ std::optional<std::filesystem::path> FindGameFile(const std::filesystem::path& d
 std::optional<std::filesystem::path> FindHullPicture(const std::filesystem::path& dir,
                                                      std::int16_t picture);
 
+// Whether a BMP file holds every pixel row its header promises. A file cut short (by
+// a copy, say) or claiming more rows than it has is not whole; its picture would show
+// rows that are not in the file. Files that are not uncompressed BMPs are left to the
+// picture reader and count as whole.
+bool BmpIsWhole(const std::filesystem::path& path);
+
 } // namespace korvane

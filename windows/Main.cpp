@@ -51,6 +51,8 @@ Main::Main(FormHost& host, AppState& state)
             i <= 1 ? std::optional(colour::Silver) : std::nullopt);
         button->setProperty("Index", i);
         button->setFont(raceFont);
+        button->setAccessibleName(QString("Show %1 hulls").arg(button->text()));
+        button->setAccessibleDescription("Opens the list of the hulls this race builds");
         connect(button, &QPushButton::clicked, this, [this, i] { cmdPickRace_Click(i); });
         cmdPickRace_[static_cast<std::size_t>(i)] = button;
     }
@@ -58,14 +60,20 @@ Main::Main(FormHost& host, AppState& state)
     lblUseHull_ =
         MakeLabel(this, "lblUseHull", TwipsRect(1560, 4080, 1335, 255), "Use HULL.TXT",
                   {.fore = Qt::white, .font = TableFont("Copperplate Gothic Bold", 8.25, true)});
+    lblUseHull_->setAccessibleDescription("Caption of the HULL.TXT box");
     chkUseHull_ = MakeCheckBox(this, "chkUseHull", TwipsRect(2040, 4320, 255, 255), colour::Maroon);
+    chkUseHull_->setAccessibleName("Use HULL.TXT");
+    chkUseHull_->setAccessibleDescription(
+        "Take the races' hulls from HULL.TXT rather than TRUEHULL.DAT");
     lblError_ = MakeLabel(this, "lblError", TwipsRect(480, 4920, 3375, 1575), "",
                           {.fore = colour::Yellow,
                            .align = Qt::AlignHCenter,
                            .font = TableFont("System", 9.75, true),
                            .wrap = true});
+    lblError_->setAccessibleDescription("Error message");
     cmdMainQuit_ = new CommandButton(this, "cmdMainQuit", TwipsRect(7920, 6120, 975, 375), "EXIT",
                                      colour::Grey);
+    cmdMainQuit_->setAccessibleName("Exit Korvane");
     connect(cmdMainQuit_, &QPushButton::clicked, this, &Main::cmdMainQuit_Click);
 
     for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
@@ -92,16 +100,20 @@ void Main::MakeFleetPanel(int fleet) {
     panel.list =
         new ListBox(this, FleetName("lstFleet", fleet), TwipsRect(4320, 360 + dy, 3375, 780),
                     colour::Midnight, colour::Cyan, TableFont("Book Antiqua", 9.75));
+    panel.list->setAccessibleName(QString("Fleet %1 ships").arg(fleet));
+    panel.list->setAccessibleDescription("Pick a ship to delete it from the fleet");
     connect(panel.list, &ListBox::Click, this, [this, fleet] { lstFleet_Click(fleet); });
 
     panel.remove = new CommandButton(this, FleetName("cmdDelete", fleet),
                                      TwipsRect(7800, 600 + dy, 1095, 255), "Delete");
     panel.remove->setEnabled(false);
+    panel.remove->setAccessibleName(QString("Delete the picked ship from Fleet %1").arg(fleet));
     connect(panel.remove, &QPushButton::clicked, this, [this, fleet] { cmdDelete_Click(fleet); });
 
     const LabelStyle heading{.fore = colour::Yellow, .back = Qt::black, .align = Qt::AlignHCenter};
     MakeLabel(this, FleetName("lblTotalCost", fleet), TwipsRect(4320, 1320 + dy, 2535, 255),
-              "Total Cost", heading);
+              "Total Cost", heading)
+        ->setAccessibleDescription(QString("Fleet %1 total cost heading").arg(fleet));
 
     struct Column {
         const char* head;
@@ -119,10 +131,13 @@ void Main::MakeFleetPanel(int fleet) {
     for (std::size_t c = 0; c < 4; ++c) {
         const Column& col = columns[c];
         MakeLabel(this, FleetName("lblHead", fleet) + col.head,
-                  TwipsRect(col.left, 1560 + dy, col.headWidth, 375), col.head, head);
+                  TwipsRect(col.left, 1560 + dy, col.headWidth, 375), col.head, head)
+            ->setAccessibleDescription(QString("Fleet %1 %2 heading").arg(fleet).arg(col.head));
         panel.totals[c] =
             MakeLabel(this, FleetName(col.value, fleet),
                       TwipsRect(col.left, 1920 + dy, col.valueWidth, 255), "0", value);
+        panel.totals[c]->setAccessibleDescription(
+            QString("Fleet %1 %2 total").arg(fleet).arg(col.head));
     }
 }
 

@@ -39,17 +39,24 @@ LabelStyle FigureStyle(Qt::Alignment align) {
 frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
     : Form(host, state, FormId::BuildShip, "Build Ship", 7920, 6840, colour::Maroon) {
     QLabel* unusedHeading = nullptr;
-    beamCost_ = MakeColumn(kBeamLeft, "Beam", "BEAMS", unusedHeading);
-    engineCost_ = MakeColumn(kEngineLeft, "Eng", "ENGINES", unusedHeading);
-    tubeCost_ = MakeColumn(kTubeLeft, "Tube", "TUBES", lblTubeHeading_);
+    beamCost_ = MakeColumn(kBeamLeft, "Beam", "BEAMS", "Beam", unusedHeading);
+    engineCost_ = MakeColumn(kEngineLeft, "Eng", "ENGINES", "Engine", unusedHeading);
+    tubeCost_ = MakeColumn(kTubeLeft, "Tube", "TUBES", "Launcher", lblTubeHeading_);
 
     const LabelStyle count{.fore = colour::Red, .back = Qt::black, .align = Qt::AlignHCenter};
     lblBeamNum_ = MakeLabel(this, "lblBeamNum", TwipsRect(600, 840, 615, 255), "", count);
     lblEngineNum_ = MakeLabel(this, "lblEngineNum", TwipsRect(2280, 840, 615, 255), "", count);
     lblTubeNum_ = MakeLabel(this, "lblTubeNum", TwipsRect(3960, 840, 615, 255), "", count);
+    lblBeamNum_->setAccessibleDescription("Beam count");
+    lblEngineNum_->setAccessibleDescription("Engine count");
+    lblTubeNum_->setAccessibleDescription("Launcher count, or bay count for a carrier");
 
     hscBeamNum_ = new ScrollBar(this, "hscBeamNum", TwipsRect(kBeamLeft, 1080, 1575, 255), 20);
     hscTubeNum_ = new ScrollBar(this, "hscTubeNum", TwipsRect(kTubeLeft, 1080, 1575, 255), 20);
+    hscBeamNum_->setAccessibleName("Beam count");
+    hscBeamNum_->setAccessibleDescription("Sets how many beams the ship mounts");
+    hscTubeNum_->setAccessibleName("Launcher count");
+    hscTubeNum_->setAccessibleDescription("Sets how many torpedo launchers the ship mounts");
     connect(hscBeamNum_, &ScrollBar::Change, this, &frmBuildShip::hscBeamNum_Change);
     connect(hscTubeNum_, &ScrollBar::Change, this, &frmBuildShip::hscTubeNum_Change);
 
@@ -59,6 +66,12 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
                                  colour::Navy, colour::Cyan);
     lstTorpList_ = new ListBox(this, "lstTorpList", TwipsRect(kTubeLeft, 1320, 1575, 2985),
                                colour::Navy, colour::Cyan);
+    lstBeamList_->setAccessibleName("Beam to fit");
+    lstBeamList_->setAccessibleDescription("Pick the beam weapon the ship mounts");
+    lstEngineList_->setAccessibleName("Engine to fit");
+    lstEngineList_->setAccessibleDescription("Pick the engine the ship mounts");
+    lstTorpList_->setAccessibleName("Torpedo system to fit");
+    lstTorpList_->setAccessibleDescription("Pick the torpedo system the launchers fire");
     connect(lstBeamList_, &ListBox::Click, this, &frmBuildShip::lstBeamList_Click);
     connect(lstEngineList_, &ListBox::Click, this, &frmBuildShip::lstEngineList_Click);
     connect(lstTorpList_, &ListBox::Click, this, &frmBuildShip::lstTorpList_Click);
@@ -66,23 +79,33 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
     const LabelStyle caption = FigureStyle(Qt::AlignLeft);
     const LabelStyle figure = FigureStyle(Qt::AlignRight);
     MakeLabel(this, "lblTorpCTxt", TwipsRect(kTubeLeft, kTorpCostRow, 840, 255), "Torps cost",
-              {.fore = Qt::white});
+              {.fore = Qt::white})
+        ->setAccessibleDescription("Torpedo cost in MC");
     lblTorpCost_ =
         MakeLabel(this, "lblTorpCost", TwipsRect(4320, kTorpCostRow, 495, 255), "0", figure);
+    lblTorpCost_->setAccessibleDescription("Torpedo cost in MC");
     MakeLabel(this, "lblBeamKillCaption", TwipsRect(kBeamLeft, kKillRow, 780, 255),
-              "Kill:", caption);
+              "Kill:", caption)
+        ->setAccessibleDescription("Beam kill power");
     MakeLabel(this, "lblBeamDestroyCaption", TwipsRect(kBeamLeft, kDestroyRow, 780, 255),
-              "Destroy:", caption);
+              "Destroy:", caption)
+        ->setAccessibleDescription("Beam destroy power");
     MakeLabel(this, "lblTorpKillCaption", TwipsRect(kTubeLeft, kKillRow, 780, 255),
-              "Kill:", caption);
+              "Kill:", caption)
+        ->setAccessibleDescription("Torpedo kill power");
     MakeLabel(this, "lblTorpDestroyCaption", TwipsRect(kTubeLeft, kDestroyRow, 780, 255),
-              "Destroy:", caption);
+              "Destroy:", caption)
+        ->setAccessibleDescription("Torpedo destroy power");
     lblBeamKill_ = MakeLabel(this, "lblBeamKill", TwipsRect(960, kKillRow, 375, 255), "0", figure);
     lblBeamDestroy_ =
         MakeLabel(this, "lblBeamDestroy", TwipsRect(960, kDestroyRow, 375, 255), "0", figure);
     lblTorpKill_ = MakeLabel(this, "lblTorpKill", TwipsRect(4320, kKillRow, 375, 255), "0", figure);
     lblTorpDestroy_ =
         MakeLabel(this, "lblTorpDestroy", TwipsRect(4320, kDestroyRow, 375, 255), "0", figure);
+    lblBeamKill_->setAccessibleDescription("Beam kill power");
+    lblBeamDestroy_->setAccessibleDescription("Beam destroy power");
+    lblTorpKill_->setAccessibleDescription("Torpedo kill power");
+    lblTorpDestroy_->setAccessibleDescription("Torpedo destroy power");
 
     constexpr std::array<int, kFleetCount> buttonLeft = {kBeamLeft, kEngineLeft, kTubeLeft};
     for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
@@ -90,6 +113,7 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
             this, QString("cmdAddFleet%1").arg(fleet),
             TwipsRect(buttonLeft[static_cast<std::size_t>(fleet - 1)], kButtonRow, 1575, 375),
             QString("Add to Fleet %1").arg(fleet));
+        button->setAccessibleDescription(QString("Adds the ship as priced to Fleet %1").arg(fleet));
         connect(button, &QPushButton::clicked, this, [this, fleet] { cmdAddFleet_Click(fleet); });
         cmdAddFleet_[static_cast<std::size_t>(fleet - 1)] = button;
     }
@@ -100,19 +124,27 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
                               .align = Qt::AlignHCenter,
                               .font = TableFont("Book Antiqua", 12),
                               .wrap = true});
-    MakeLabel(this, "lblTechCaption", TwipsRect(6120, 960, 495, 255), "Tech", {.fore = Qt::white});
+    lblShipName_->setAccessibleDescription("Hull name");
+    MakeLabel(this, "lblTechCaption", TwipsRect(6120, 960, 495, 255), "Tech", {.fore = Qt::white})
+        ->setAccessibleDescription("Hull tech level");
     lblTech_ = MakeLabel(this, "lblTech", TwipsRect(6720, 960, 255, 255), "0", {.fore = Qt::white});
+    lblTech_->setAccessibleDescription("Hull tech level");
     Image1_ = new QLabel(this);
     Image1_->setObjectName("Image1");
     Image1_->setGeometry(TwipsRect(5520, 1320, 2055, 2055));
     Image1_->setFrameStyle(QFrame::Box | QFrame::Plain);
     Image1_->setScaledContents(true);
+    // A picture has no text to stand for it: it is named for what it shows.
+    Image1_->setAccessibleName("Hull picture");
+    Image1_->setAccessibleDescription("Picture of the hull from the game directory");
     lblPictureError_ =
         MakeLabel(this, "lblPictureError", TwipsRect(5640, 1560, 1815, 1455), "",
                   {.fore = colour::Yellow, .font = TableFont("System", 9.75, true), .wrap = true});
+    lblPictureError_->setAccessibleDescription("Hull picture error message");
 
     const LabelStyle heading{.fore = colour::Yellow, .back = Qt::black, .align = Qt::AlignHCenter};
-    MakeLabel(this, "lblTotalCost", TwipsRect(5280, 3480, 2535, 255), "Total Cost", heading);
+    MakeLabel(this, "lblTotalCost", TwipsRect(5280, 3480, 2535, 255), "Total Cost", heading)
+        ->setAccessibleDescription("Ship total cost heading");
     LabelStyle head = heading;
     head.font = TableFont("MS Sans Serif", 8.25, false, true);
     const LabelStyle total{
@@ -129,9 +161,11 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
     for (std::size_t c = 0; c < 4; ++c) {
         const Column& col = columns[c];
         MakeLabel(this, QString("lblHead") + col.head,
-                  TwipsRect(col.left, 3720, col.headWidth, 375), col.head, head);
+                  TwipsRect(col.left, 3720, col.headWidth, 375), col.head, head)
+            ->setAccessibleDescription(QString("Ship %1 heading").arg(col.head));
         shipCost_[c] =
             MakeLabel(this, col.value, TwipsRect(col.left, 4080, col.valueWidth, 255), "", total);
+        shipCost_[c]->setAccessibleDescription(QString("Ship %1 total").arg(col.head));
     }
 
     struct Figure {
@@ -145,16 +179,21 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
                               {"lblFuel", "Fuel", 4920, lblFuel_},
                               {"lblCargo", "Cargo", 5160, lblCargo_}};
     for (const Figure& f : figures) {
+        const QString meaning = QString("Hull %1").arg(QString(f.caption).toLower());
         f.label = MakeLabel(this, f.name, TwipsRect(6000, f.top, 495, 255), "0", figure);
+        f.label->setAccessibleDescription(meaning);
         MakeLabel(this, QString(f.name) + "Caption", TwipsRect(6600, f.top, 735, 255), f.caption,
-                  caption);
+                  caption)
+            ->setAccessibleDescription(meaning);
     }
     lblAddMessage_ =
         MakeLabel(this, "lblAddMessage", TwipsRect(5280, 5520, 2535, 780), "",
                   {.fore = colour::Yellow, .font = TableFont("System", 9.75, true), .wrap = true});
+    lblAddMessage_->setAccessibleDescription("Fleet message");
 
     cmdBuildQuit_ = new CommandButton(this, "cmdBuildQuit", TwipsRect(6840, 6360, 975, 375), "BACK",
                                       colour::Grey);
+    cmdBuildQuit_->setAccessibleName("Back to the hull list");
     connect(cmdBuildQuit_, &QPushButton::clicked, this, &frmBuildShip::cmdBuildQuit_Click);
 
     const std::array<QWidget*, 9> order = {cmdBuildQuit_,   lstBeamList_,    lstEngineList_,
@@ -167,30 +206,36 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
 }
 
 frmBuildShip::CostLabels frmBuildShip::MakeColumn(int left, const QString& part,
-                                                  const QString& heading, QLabel*& headingLabel) {
+                                                  const QString& heading, const QString& meaning,
+                                                  QLabel*& headingLabel) {
     headingLabel =
         MakeLabel(this, "lbl" + part + "Heading", TwipsRect(left, 240, 1575, 495), heading,
                   {.fore = colour::Yellow,
                    .align = Qt::AlignHCenter,
                    .font = TableFont("Book Antiqua", 15.75)});
+    headingLabel->setAccessibleDescription(QString("%1 column heading").arg(meaning));
     struct Row {
         const char* caption;
         const char* field;
+        const char* unit;
         int top;
         Qt::Alignment align;
     };
-    constexpr Row rows[] = {{"DUR:", "Dur", kDurRow, Qt::AlignRight},
-                            {"TRI:", "Tri", kTriRow, Qt::AlignRight},
-                            {"MOL:", "Mol", kMolRow, Qt::AlignRight},
-                            {"MC:", "Cost", kMcRow, Qt::AlignLeft}};
+    constexpr Row rows[] = {{"DUR:", "Dur", "DUR", kDurRow, Qt::AlignRight},
+                            {"TRI:", "Tri", "TRI", kTriRow, Qt::AlignRight},
+                            {"MOL:", "Mol", "MOL", kMolRow, Qt::AlignRight},
+                            {"MC:", "Cost", "MC", kMcRow, Qt::AlignLeft}};
     CostLabels values{};
     for (std::size_t r = 0; r < 4; ++r) {
         const Row& row = rows[r];
         const QString name = "lbl" + part + row.field;
+        const QString cost = QString("%1 %2 cost").arg(meaning, row.unit);
         MakeLabel(this, name + "Caption", TwipsRect(left, row.top, 615, 255), row.caption,
-                  FigureStyle(row.align));
+                  FigureStyle(row.align))
+            ->setAccessibleDescription(cost);
         values[r] = MakeLabel(this, name, TwipsRect(left + 720, row.top, 495, 255), "0",
                               FigureStyle(Qt::AlignRight));
+        values[r]->setAccessibleDescription(cost);
     }
     return values;
 }
@@ -254,7 +299,7 @@ void frmBuildShip::LoadPicture(const HullSpec& hull) {
     QImage image;
     const auto path = FindHullPicture(GameDirectory(), hull.Picture);
     std::error_code ec;
-    if (path && std::filesystem::is_regular_file(*path, ec)) {
+    if (path && std::filesystem::is_regular_file(*path, ec) && BmpIsWhole(*path)) {
         QImageReader reader(QFile::decodeName(path->c_str()));
         image = reader.read();
     }

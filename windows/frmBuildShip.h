@@ -41,8 +41,9 @@ private:
     ShipCost ShownCost() const;
     const HullSpec& Hull() const;
 
+    // meaning: the part as a screen reader names it ("Beam").
     CostLabels MakeColumn(int left, const QString& part, const QString& heading,
-                          QLabel*& headingLabel);
+                          const QString& meaning, QLabel*& headingLabel);
 
     QLabel* lblTubeHeading_ = nullptr;
     QLabel* lblBeamNum_ = nullptr;

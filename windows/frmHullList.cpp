@@ -8,9 +8,12 @@ frmHullList::frmHullList(FormHost& host, AppState& state)
     : Form(host, state, FormId::HullList, "Hull List", 6690, 6360, colour::Maroon) {
     lstHullList_ = new ListBox(this, "lstHullList", TwipsRect(240, 120, 4935, 6060),
                                colour::Midnight, colour::Cyan, TableFont("Book Antiqua", 12));
+    lstHullList_->setAccessibleName("Hull to build");
+    lstHullList_->setAccessibleDescription("The hulls this race builds; pick one to fit it out");
     connect(lstHullList_, &ListBox::Click, this, &frmHullList::lstHullList_Click);
     cmdHullQuit_ = new CommandButton(this, "cmdHullQuit", TwipsRect(5280, 5760, 975, 375), "BACK",
                                      colour::Grey);
+    cmdHullQuit_->setAccessibleName("Back to the races");
     connect(cmdHullQuit_, &QPushButton::clicked, this, &frmHullList::cmdHullQuit_Click);
     setTabOrder(lstHullList_, cmdHullQuit_);
     lstHullList_->setFocus();

@@ -1,0 +1,357 @@
+// What the keyboard and a screen reader find in each window: the control each window
+// opens on, the Tab order, and what QAccessible tells assistive technology about each
+// control: its role, its name, its description and the value it shows.
+#include "costing/fleets.h"
+#include "driver.h"
+#include "gamedata/catalogue.h"
+#include "gamedata/roster.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace korvane;
+using namespace korvane::testing;
+
+namespace {
+
+// A control as the tables below name it: its object name, and for the race buttons,
+// which share one name, its index ("cmdPickRace3").
+QString Id(const QWidget* w) {
+    if (w == nullptr) {
+        return "<none>";
+    }
+    const QVariant index = w->property("Index");
+    return index.isValid() ? w->objectName() + QString::number(index.toInt()) : w->objectName();
+}
+
+QWidget* Find(Session& s, FormId id, const QString& control) {
+    if (control.startsWith("cmdPickRace")) {
+        return s.RaceButton(control.mid(QString("cmdPickRace").size()).toInt());
+    }
+    return s.Control(id, control);
+}
+
+// The roster line of the first Lizard hull with two beams or more and a launcher.
+int ArmedHullLine(const sample::GameData& game) {
+    const auto& roster = game.roster[1];
+    for (std::size_t line = 0; line < roster.size() && roster[line] != 0; ++line) {
+        const HullSpec& h = game.hulls[static_cast<std::size_t>(roster[line] - 1)];
+        if (h.Beams >= 2 && h.Tubes >= 1) {
+            return static_cast<int>(line);
+        }
+    }
+    return -1;
+}
+
+// The hull the build window shows, as the program read it.
+const HullSpec& ShownHull(Session& s) {
+    static const HullSpec none;
+    const HullSpec* hull = s.state().Hull(s.state().SelectedHull);
+    return hull != nullptr ? *hull : none;
+}
+
+// Opens window id with every control it has in use: the main window with a ship in
+// each fleet and each fleet's ship picked (so every Delete button is enabled); the
+// hull list of the Lizards; the build window on an armed Lizard hull, a part picked
+// in each list.
+void Reach(Session& s, FormId id) {
+    if (id == FormId::Main) {
+        QVERIFY(LoadCatalogue(s.state(), s.dir().path()).ok);
+        s.state().SelectedHull = 1;
+        for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+            QVERIFY(AddToFleet(s.state(), fleet, {1, 2, 3, 4}).added);
+        }
+    }
+    s.Start();
+    if (id == FormId::Main) {
+        return;
+    }
+    s.PickRace(1);
+    if (id == FormId::BuildShip) {
+        const int line = ArmedHullLine(sample::SampleGame());
+        QVERIFY(line >= 0);
+        s.PickLine(FormId::HullList, "lstHullList", line);
+    }
+    QCOMPARE(s.Open(), QList<FormId>{id});
+}
+
+// Picks the first line of each list that keeps its window open.
+void PickEveryList(Session& s, FormId id) {
+    QStringList lists;
+    if (id == FormId::Main) {
+        lists = QStringList{"lstFleet1", "lstFleet2", "lstFleet3"};
+    } else if (id == FormId::BuildShip) {
+        lists = QStringList{"lstBeamList", "lstEngineList", "lstTorpList"};
+    }
+    for (const QString& list : lists) {
+        s.PickLine(id, list, 0);
+    }
+}
+
+QString Text(QWidget* w, QAccessible::Text t) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface == nullptr ? QString("<no interface>") : iface->text(t);
+}
+
+QStringList RaceButtons(int from, int to) {
+    QStringList ids;
+    for (int i = from; i <= to; ++i) {
+        ids << QString("cmdPickRace%1").arg(i);
+    }
+    return ids;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitLook(); }
+
+    // Each window opens with the focus on its first control, Tab walks every control
+    // in the window's order and comes back round to the first, and Shift+Tab walks the
+    // same way backwards.
+    void tabWalksTheWindowInItsOrder_data() {
+        QTest::addColumn<FormId>("window");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("main") << FormId::Main
+                              << RaceButtons(0, 5) + QStringList{"cmdMainQuit"} +
+                                     RaceButtons(6, 10) +
+                                     QStringList{"chkUseHull", "lstFleet1", "lstFleet2",
+                                                 "cmdDelete1", "lstFleet3", "cmdDelete2",
+                                                 "cmdDelete3"};
+        QTest::newRow("hull list") << FormId::HullList << QStringList{"lstHullList", "cmdHullQuit"};
+        QTest::newRow("build ship")
+            << FormId::BuildShip << QStringList{"cmdBuildQuit", "lstBeamList",  "lstEngineList",
+                                                "lstTorpList",  "hscBeamNum",   "hscTubeNum",
+                                                "cmdAddFleet1", "cmdAddFleet2", "cmdAddFleet3"};
+    }
+    void tabWalksTheWindowInItsOrder() {
+        QFETCH(FormId, window);
+        QFETCH(QStringList, order);
+        Session s;
+        Reach(s, window);
+        ui::Form* form = s.Window(window);
+        QVERIFY(form != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(Id(QApplication::focusWidget()), order.first());
+
+        PickEveryList(s, window);
+        QCOMPARE(s.Open(), QList<FormId>{window});
+        Find(s, window, order.first())->setFocus(Qt::OtherFocusReason);
+
+        QStringList forward;
+        for (int i = 0; i < order.size(); ++i) {
+            s.Key(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << Id(QApplication::focusWidget());
+        }
+        QCOMPARE(forward, order.mid(1) + order.mid(0, 1));
+
+        QStringList backward;
+        for (int i = 0; i < order.size(); ++i) {
+            s.Key(QApplication::focusWidget(), Qt::Key_Backtab);
+            backward << Id(QApplication::focusWidget());
+        }
+        // From the first control back to the last, and on round to the first.
+        QCOMPARE(backward, QStringList(order.rbegin(), order.rend()));
+        QCOMPARE(s.Open(), QList<FormId>{window});
+    }
+
+    // Controls that do something are named for what they do; labels are named by the
+    // text they show, with what that text means in their description.
+    void controlsTellWhatTheyAreAndDo_data() {
+        QTest::addColumn<FormId>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+
+        const auto main = [](const QString& control, QAccessible::Role role, const QString& name,
+                             const QString& description) {
+            QTest::addRow("main %s", qPrintable(control))
+                << FormId::Main << control << role << name << description;
+        };
+        for (int i = 0; i < kRaceCount; ++i) {
+            const auto& race = kRaceNames[static_cast<std::size_t>(i)];
+            main(QString("cmdPickRace%1").arg(i), QAccessible::Button,
+                 QString("Show %1 hulls").arg(QLatin1String(race.data(), race.size())),
+                 "Opens the list of the hulls this race builds");
+        }
+        main("cmdMainQuit", QAccessible::Button, "Exit Korvane", "");
+        main("chkUseHull", QAccessible::CheckBox, "Use HULL.TXT",
+             "Take the races' hulls from HULL.TXT rather than TRUEHULL.DAT");
+        main("lblUseHull", QAccessible::StaticText, "Use HULL.TXT", "Caption of the HULL.TXT box");
+        main("lblError", QAccessible::StaticText, "", "Error message");
+        for (int f = 1; f <= kFleetCount; ++f) {
+            main(QString("lstFleet%1").arg(f), QAccessible::List, QString("Fleet %1 ships").arg(f),
+                 "Pick a ship to delete it from the fleet");
+            main(QString("cmdDelete%1").arg(f), QAccessible::Button,
+                 QString("Delete the picked ship from Fleet %1").arg(f), "");
+            main(QString("lblTotalCost%1").arg(f), QAccessible::StaticText, "Total Cost",
+                 QString("Fleet %1 total cost heading").arg(f));
+        }
+        main("lblHead2MOL", QAccessible::StaticText, "MOL", "Fleet 2 MOL heading");
+        main("lblDur1", QAccessible::StaticText, "1", "Fleet 1 DUR total");
+        main("lblTri2", QAccessible::StaticText, "2", "Fleet 2 TRI total");
+        main("lblMol3", QAccessible::StaticText, "3", "Fleet 3 MOL total");
+        main("lblCredits3", QAccessible::StaticText, "4", "Fleet 3 MC total");
+
+        QTest::newRow("hull list lstHullList")
+            << FormId::HullList << "lstHullList" << QAccessible::List << "Hull to build"
+            << "The hulls this race builds; pick one to fit it out";
+        QTest::newRow("hull list cmdHullQuit")
+            << FormId::HullList << "cmdHullQuit" << QAccessible::Button << "Back to the races"
+            << "";
+
+        const auto build = [](const QString& control, QAccessible::Role role, const QString& name,
+                              const QString& description) {
+            QTest::addRow("build ship %s", qPrintable(control))
+                << FormId::BuildShip << control << role << name << description;
+        };
+        build("cmdBuildQuit", QAccessible::Button, "Back to the hull list", "");
+        build("lstBeamList", QAccessible::List, "Beam to fit",
+              "Pick the beam weapon the ship mounts");
+        build("lstEngineList", QAccessible::List, "Engine to fit",
+              "Pick the engine the ship mounts");
+        build("lstTorpList", QAccessible::List, "Torpedo system to fit",
+              "Pick the torpedo system the launchers fire");
+        build("hscBeamNum", QAccessible::ScrollBar, "Beam count",
+              "Sets how many beams the ship mounts");
+        build("hscTubeNum", QAccessible::ScrollBar, "Launcher count",
+              "Sets how many torpedo launchers the ship mounts");
+        for (int f = 1; f <= kFleetCount; ++f) {
+            build(QString("cmdAddFleet%1").arg(f), QAccessible::Button,
+                  QString("Add to Fleet %1").arg(f),
+                  QString("Adds the ship as priced to Fleet %1").arg(f));
+        }
+        build("lblBeamHeading", QAccessible::StaticText, "BEAMS", "Beam column heading");
+        build("lblEngHeading", QAccessible::StaticText, "ENGINES", "Engine column heading");
+        build("lblTubeHeading", QAccessible::StaticText, "TUBES", "Launcher column heading");
+        build("lblEngTriCaption", QAccessible::StaticText, "TRI:", "Engine TRI cost");
+        build("lblTubeCostCaption", QAccessible::StaticText, "MC:", "Launcher MC cost");
+        build("lblBeamKillCaption", QAccessible::StaticText, "Kill:", "Beam kill power");
+        build("lblTorpDestroyCaption", QAccessible::StaticText,
+              "Destroy:", "Torpedo destroy power");
+        build("lblTorpCTxt", QAccessible::StaticText, "Torps cost", "Torpedo cost in MC");
+        build("lblTechCaption", QAccessible::StaticText, "Tech", "Hull tech level");
+        build("lblCargoCaption", QAccessible::StaticText, "Cargo", "Hull cargo");
+        build("lblHeadMC", QAccessible::StaticText, "MC", "Ship MC heading");
+        build("lblTotalCost", QAccessible::StaticText, "Total Cost", "Ship total cost heading");
+        build("Image1", QAccessible::Graphic, "Hull picture",
+              "Picture of the hull from the game directory");
+        build("lblPictureError", QAccessible::StaticText, "", "Hull picture error message");
+        build("lblAddMessage", QAccessible::StaticText, "", "Fleet message");
+    }
+    void controlsTellWhatTheyAreAndDo() {
+        QFETCH(FormId, window);
+        QFETCH(QString, control);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        Session s;
+        Reach(s, window);
+        QWidget* w = Find(s, window, control);
+        QVERIFY2(w != nullptr, qPrintable("no control " + control));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(iface != nullptr);
+        QCOMPARE(iface->role(), role);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Description), description);
+    }
+
+    // Every label of every window, whatever it shows, is heard as its text and says
+    // what it means; and every control Tab reaches has a name.
+    void everyLabelAndControlIsDescribed_data() {
+        QTest::addColumn<FormId>("window");
+        QTest::newRow("main") << FormId::Main;
+        QTest::newRow("hull list") << FormId::HullList;
+        QTest::newRow("build ship") << FormId::BuildShip;
+    }
+    void everyLabelAndControlIsDescribed() {
+        QFETCH(FormId, window);
+        Session s;
+        Reach(s, window);
+        PickEveryList(s, window);
+        ui::Form* form = s.Window(window);
+        QVERIFY(form != nullptr);
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            const QString id = Id(label);
+            if (id != "Image1") { // the picture, named for what it shows
+                QCOMPARE(Text(label, QAccessible::Name), label->text());
+            }
+            QVERIFY2(!Text(label, QAccessible::Description).isEmpty(),
+                     qPrintable(id + " has no description"));
+        }
+        int controls = 0;
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            if ((w->focusPolicy() & Qt::TabFocus) == 0 || w->parentWidget() != form) {
+                continue;
+            }
+            QVERIFY2(!Text(w, QAccessible::Name).isEmpty(), qPrintable(Id(w) + " has no name"));
+            ++controls;
+        }
+        QVERIFY(controls > 0);
+    }
+
+    // A label's name follows the text it shows as the window changes it, while its
+    // description stays what the text means.
+    void labelsAreHeardWithWhatTheyShowNow() {
+        Session s;
+        Reach(s, FormId::BuildShip);
+        const HullSpec& hull = ShownHull(s);
+        QVERIFY(hull.Beams >= 2);
+        QWidget* count = s.Control(FormId::BuildShip, "lblBeamNum");
+        QCOMPARE(Text(count, QAccessible::Name), QString::number(hull.Beams));
+        s.Key(s.Control(FormId::BuildShip, "hscBeamNum"), Qt::Key_Left);
+        QCOMPARE(Text(count, QAccessible::Name), QString::number(hull.Beams - 1));
+        QCOMPARE(Text(count, QAccessible::Description), QString("Beam count"));
+
+        s.PickLine(FormId::BuildShip, "lstBeamList", 3);
+        const BeamSpec& beam = s.state().BeamTable[3];
+        QWidget* kill = s.Control(FormId::BuildShip, "lblBeamKill");
+        QCOMPARE(Text(kill, QAccessible::Name), QString::number(beam.Kill));
+        QCOMPARE(Text(kill, QAccessible::Description), QString("Beam kill power"));
+        QCOMPARE(Text(s.Control(FormId::BuildShip, "lblShipName"), QAccessible::Name),
+                 QString::fromStdString(hull.Name));
+    }
+
+    // A scroll bar reports its value and range; a list reports its lines and the one
+    // picked.
+    void scrollBarsAndListsReportTheirValues() {
+        Session s;
+        Reach(s, FormId::BuildShip);
+        const HullSpec& hull = ShownHull(s);
+        QVERIFY(hull.Beams >= 2);
+        auto* bar = s.Control<QScrollBar>(FormId::BuildShip, "hscBeamNum");
+        QVERIFY(bar != nullptr);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(iface != nullptr && iface->valueInterface() != nullptr);
+        QCOMPARE(iface->valueInterface()->currentValue().toInt(), int(hull.Beams));
+        QCOMPARE(iface->valueInterface()->maximumValue().toInt(), int(hull.Beams));
+        QCOMPARE(iface->valueInterface()->minimumValue().toInt(), 0);
+        s.Key(bar, Qt::Key_Left);
+        s.Key(bar, Qt::Key_Left);
+        QCOMPARE(iface->valueInterface()->currentValue().toInt(), hull.Beams - 2);
+        QCOMPARE(iface->text(QAccessible::Value), QString::number(hull.Beams - 2));
+
+        auto* list = s.Control<QListWidget>(FormId::BuildShip, "lstEngineList");
+        QVERIFY(list != nullptr);
+        QAccessibleInterface* listIface = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(listIface != nullptr && listIface->tableInterface() != nullptr);
+        QAccessibleTableInterface* table = listIface->tableInterface();
+        QCOMPARE(table->rowCount(), list->count());
+        QCOMPARE(table->selectedCellCount(), 0);
+        s.PickLine(FormId::BuildShip, "lstEngineList", 4);
+        s.Key(list, Qt::Key_Down);
+        const QList<QAccessibleInterface*> picked = table->selectedCells();
+        QCOMPARE(picked.size(), 1);
+        QCOMPARE(picked.first()->text(QAccessible::Name), list->item(5)->text());
+        QVERIFY(picked.first()->state().selected);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
