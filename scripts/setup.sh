@@ -11,6 +11,7 @@ KORVANE_PACKAGES=(
     libgtest-dev
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
     fonts-urw-base35 fonts-dejavu-core
+    dpkg-dev desktop-file-utils appstream fontconfig
 )
 
 korvane_install_missing() {

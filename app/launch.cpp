@@ -1,0 +1,69 @@
+// korvane-launch [DIR]: what the desktop entry starts. Korvane reads its game from the
+// directory it is started in and takes no command line, so this asks the player which
+// game directory to open, once per start, and then becomes Korvane there. Given a
+// directory, it asks nothing and opens that one.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QIcon>
+#include <QMessageBox>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+int Fail(const QString& message) {
+    QMessageBox::critical(nullptr, "Korvane", message);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The desktop's startup notice belongs to the first window shown. The toolkit takes
+    // it for this program; it goes on to Korvane when no chooser has been shown.
+    const char* const notices[] = {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"};
+    QList<QPair<const char*, QByteArray>> startupNotices;
+    for (const char* name : notices) {
+        if (qEnvironmentVariableIsSet(name)) {
+            startupNotices.append({name, qgetenv(name)});
+        }
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Korvane");
+    QApplication::setDesktopFileName("korvane");
+    QApplication::setWindowIcon(QIcon(":/korvane/korvane.svg"));
+
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 2) {
+        return Fail("Usage: korvane-launch [GAME DIRECTORY]");
+    }
+    QString dir;
+    if (args.size() == 2) {
+        dir = args[1];
+        for (const auto& [name, value] : startupNotices) {
+            qputenv(name, value);
+        }
+    } else {
+        dir = QFileDialog::getExistingDirectory(nullptr, "Korvane: choose your game directory",
+                                                QDir::currentPath());
+    }
+    if (dir.isEmpty()) {
+        return 0; // the player cancelled
+    }
+    if (::chdir(QFile::encodeName(dir).constData()) != 0) {
+        return Fail(
+            QString("Cannot open the directory %1: %2.")
+                .arg(QDir::toNativeSeparators(dir), QString::fromLocal8Bit(std::strerror(errno))));
+    }
+
+    // Korvane lies beside this program, installed or in the build tree.
+    const QByteArray korvane = QFile::encodeName(QApplication::applicationDirPath() + "/korvane");
+    char* const korvaneArgs[] = {const_cast<char*>("korvane"), nullptr};
+    ::execv(korvane.constData(), korvaneArgs);
+    return Fail(QString("Cannot start %1: %2.")
+                    .arg(QFile::decodeName(korvane), QString::fromLocal8Bit(std::strerror(errno))));
+}
