@@ -248,6 +248,9 @@ const HullSpec& frmBuildShip::Hull() const {
 
 void frmBuildShip::Load() {
     host_.Unload(FormId::HullList);
+    // The main window is open here only after a failed catalogue load left it beside
+    // the hull list; left open, it would show fleets this window changes.
+    host_.Unload(FormId::Main);
     const HullSpec& h = Hull();
     // A damaged catalogue may hold negative maxima: they mount nothing.
     const int tubes = std::max<int>(h.Tubes, 0);

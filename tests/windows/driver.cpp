@@ -86,9 +86,15 @@ void Session::Click(QWidget* widget) {
 void Session::PickLine(FormId id, const QString& list, int row) {
     auto* l = Control<QListWidget>(id, list);
     QVERIFY2(l != nullptr, qPrintable("no list " + list));
-    QVERIFY2(row < l->count(), qPrintable(QString("%1 has no line %2").arg(list).arg(row)));
-    const QRect line = l->visualItemRect(l->item(row));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, line.center());
+    PickLine(l, row);
+}
+
+void Session::PickLine(QListWidget* list, int row) {
+    QVERIFY2(row < list->count(),
+             qPrintable(QString("%1 has no line %2").arg(list->objectName()).arg(row)));
+    list->scrollToItem(list->item(row));
+    const QRect line = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
     Settle();
 }
 

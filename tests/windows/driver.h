@@ -54,6 +54,7 @@ public:
     void Click(FormId id, const QString& name) { Click(Control(id, name)); }
     void PickRace(int index) { Click(RaceButton(index)); }
     void PickLine(FormId id, const QString& list, int row);
+    void PickLine(QListWidget* list, int row);
     void Key(QWidget* widget, Qt::Key key);
     void CloseBox(FormId id);
 

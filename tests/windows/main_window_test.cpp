@@ -86,6 +86,19 @@ private slots:
                  QString::fromStdString(Padded(game.hulls[game.roster[4][0] - 1].Name, 30)));
     }
 
+    // Two windows are open after a failed catalogue load; the build window closes both,
+    // so no main window is left showing fleets the build window changes.
+    void aHullPickedBesideTheMainWindowClosesIt() {
+        Session s;
+        s.dir().Remove("beamspec.dat");
+        s.Start();
+        s.PickRace(7);
+        s.Click(FormId::HullList, "cmdHullQuit");
+        QCOMPARE(s.Open(), (QList<FormId>{FormId::Main, FormId::HullList}));
+        s.PickLine(FormId::HullList, "lstHullList", 0);
+        QCOMPARE(s.Open(), QList<FormId>{FormId::BuildShip});
+    }
+
     void rosterFailureKeepsMainOpenWithItsSentence_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("tick");

@@ -1,0 +1,227 @@
+// Ten thousand seeded random player actions on the live windows: clicks on any
+// enabled control, list picks by mouse and keyboard, scroll bar moves, Tab and arrow
+// keys; the close box and EXIT only at the end. After every action the fleets, the
+// fleet lists and totals, the ship's cost and the open windows must agree.
+//
+// A failure names its row and step; run `monkey_test randomPlay:<row>` to replay it.
+#include "costing/fleets.h"
+#include "driver.h"
+
+#include <QCheckBox>
+#include <QScrollBar>
+#include <QTest>
+#include <random>
+
+using namespace korvane;
+using namespace korvane::testing;
+
+namespace {
+
+constexpr int kActionsPerRow = 2000;
+
+QString Str(std::int64_t value) {
+    return QString::number(value);
+}
+
+template <typename T> T Pick(std::mt19937& random, const QList<T>& from) {
+    return from[static_cast<qsizetype>(random() % static_cast<unsigned>(from.size()))];
+}
+
+// One random action; returns what was done, for the failure message.
+QString Act(Session& s, std::mt19937& random) {
+    QList<QWidget*> controls;
+    for (const FormId id : s.Open()) {
+        for (QWidget* w : s.Window(id)->findChildren<QWidget*>()) {
+            const bool kind = qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) ||
+                              qobject_cast<QListWidget*>(w) || qobject_cast<QScrollBar*>(w);
+            if (kind && w->isVisible() && w->isEnabled() && w->objectName() != "cmdMainQuit" &&
+                w->objectName() != "qt_scrollarea_vcontainer") {
+                controls << w;
+            }
+        }
+    }
+    if (controls.isEmpty()) {
+        return "nothing to do";
+    }
+    QWidget* w = Pick(random, controls);
+    const QString name = w->objectName();
+    const unsigned roll = random() % 10;
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        if (roll < 6 && list->count() > 0) {
+            const int row = static_cast<int>(random() % static_cast<unsigned>(list->count()));
+            s.PickLine(list, row);
+            return QString("click line %1 of %2").arg(row).arg(name);
+        }
+        const Qt::Key key = Pick(random, QList<Qt::Key>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+                                                        Qt::Key_End, Qt::Key_Tab});
+        s.Key(list, key);
+        return QString("key %1 on %2").arg(int(key), 0, 16).arg(name);
+    }
+    if (auto* bar = qobject_cast<QScrollBar*>(w)) {
+        if (roll < 5) {
+            const int x = static_cast<int>(random() % static_cast<unsigned>(bar->width()));
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(x, bar->height() / 2));
+            Session::Settle();
+            return QString("click %1 at x %2").arg(name).arg(x);
+        }
+        const Qt::Key key =
+            Pick(random, QList<Qt::Key>{Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
+                                        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Tab});
+        s.Key(bar, key);
+        return QString("key %1 on %2").arg(int(key), 0, 16).arg(name);
+    }
+    // The action may close the window, and the control with it.
+    const QString what = name + " " + qobject_cast<QAbstractButton*>(w)->text();
+    if (roll == 0) {
+        s.Key(w, Qt::Key_Tab);
+        return "Tab from " + what;
+    }
+    if (roll == 1) {
+        const Qt::Key key = Pick(random, QList<Qt::Key>{Qt::Key_Return, Qt::Key_Space});
+        s.Key(w, key);
+        return QString("key %1 on %2").arg(int(key), 0, 16).arg(what);
+    }
+    s.Click(w);
+    return "click " + what;
+}
+
+// Every rule that must hold between two actions; the first one broken, or empty.
+QString Broken(Session& s) {
+    const AppState& state = s.state();
+    for (int f = 1; f <= kFleetCount; ++f) {
+        if (state.FleetCount[static_cast<std::size_t>(f - 1)] < 0 ||
+            state.FleetCount[static_cast<std::size_t>(f - 1)] > kFleetRoom) {
+            return QString("fleet %1 count %2").arg(f).arg(state.FleetCount[f - 1]);
+        }
+    }
+    const QList<FormId> open = s.Open();
+    const bool allowed =
+        open.size() == 1 ||
+        (open == QList<FormId>{FormId::Main, FormId::HullList} && state.SpecLoaded != 1);
+    if (!allowed) {
+        return QString("open windows: %1").arg(open.size());
+    }
+    if (open.contains(FormId::Main)) {
+        for (int f = 1; f <= kFleetCount; ++f) {
+            QStringList names;
+            for (const auto& name : FleetListing(state, f)) {
+                names << QString::fromStdString(name);
+            }
+            if (s.Lines(FormId::Main, QString("lstFleet%1").arg(f)) != names) {
+                return QString("fleet %1 list differs from the fleet").arg(f);
+            }
+            const ShipCost total = FleetTotals(state, f);
+            const QStringList shown = {s.Text(FormId::Main, QString("lblDur%1").arg(f)),
+                                       s.Text(FormId::Main, QString("lblTri%1").arg(f)),
+                                       s.Text(FormId::Main, QString("lblMol%1").arg(f)),
+                                       s.Text(FormId::Main, QString("lblCredits%1").arg(f))};
+            if (shown !=
+                QStringList{Str(total.Dur), Str(total.Tri), Str(total.Mol), Str(total.MC)}) {
+                return QString("fleet %1 totals %2").arg(f).arg(shown.join(' '));
+            }
+        }
+    }
+    if (open.contains(FormId::BuildShip)) {
+        const HullSpec* hull = state.Hull(state.SelectedHull);
+        if (hull == nullptr) {
+            return "build window without a catalogue hull";
+        }
+        const auto selected = [&](const char* list) {
+            const auto items = s.Control<QListWidget>(FormId::BuildShip, list)->selectedItems();
+            return items.isEmpty() ? -1
+                                   : s.Control<QListWidget>(FormId::BuildShip, list)->row(items[0]);
+        };
+        FitOut fit;
+        if (const int b = selected("lstBeamList"); b >= 0) {
+            fit.beam = &state.BeamTable[static_cast<std::size_t>(b)];
+            fit.beamCount = s.Text(FormId::BuildShip, "lblBeamNum").toInt();
+        }
+        if (const int t = selected("lstTorpList"); t >= 0) {
+            fit.torp = &state.TorpTable[static_cast<std::size_t>(t)];
+            fit.tubeCount = s.Text(FormId::BuildShip, "lblTubeNum").toInt();
+        }
+        if (const int e = selected("lstEngineList"); e >= 0) {
+            fit.engine = &state.EngineTable[static_cast<std::size_t>(e)];
+        }
+        const ShipCost cost = RecalcShipCost(*hull, fit);
+        const QStringList shown = {
+            s.Text(FormId::BuildShip, "lblDur"), s.Text(FormId::BuildShip, "lblTri"),
+            s.Text(FormId::BuildShip, "lblMol"), s.Text(FormId::BuildShip, "lblCredits")};
+        if (shown != QStringList{Str(cost.Dur), Str(cost.Tri), Str(cost.Mol), Str(cost.MC)}) {
+            return "ship cost " + shown.join(' ');
+        }
+        auto* bar = s.Control<QScrollBar>(FormId::BuildShip, "hscBeamNum");
+        if (bar->isVisible() && s.Text(FormId::BuildShip, "lblBeamNum") != Str(bar->value())) {
+            return "beam count does not follow its scroll bar";
+        }
+    }
+    return {};
+}
+
+sample::GameData Variant(const QString& variant) {
+    sample::GameData game = sample::SampleGame();
+    if (variant == "damaged roster") {
+        game.roster[0] = {3, 250, -4, 106, 7, 104, 105};
+        game.hulls[6].Beams = -3;
+        game.hulls[6].Tubes = -1;
+        for (auto& race : game.roster) {
+            race[0] = 105; // the ten-engine carrier, dear enough to refuse some fleets
+        }
+    }
+    return game;
+}
+
+} // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitLook(); }
+
+    void randomPlay_data() {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<unsigned>("seed");
+        QTest::newRow("sample 1") << "sample" << 1u;
+        QTest::newRow("sample 2") << "sample" << 2u;
+        QTest::newRow("sample 3") << "sample" << 3u;
+        QTest::newRow("damaged roster 4") << "damaged roster" << 4u;
+        QTest::newRow("engspec missing 5") << "engspec missing" << 5u;
+    }
+
+    void randomPlay() {
+        QFETCH(QString, variant);
+        QFETCH(unsigned, seed);
+        Session s(Variant(variant));
+        if (variant == "engspec missing") {
+            s.dir().Remove("engspec.dat");
+        }
+        s.Start();
+        std::mt19937 random(seed);
+        for (int step = 1; step <= kActionsPerRow; ++step) {
+            const QString done = Act(s, random);
+            if (QTest::currentTestFailed()) {
+                QFAIL(qPrintable(
+                    QString("seed %1 step %2: %3 failed").arg(seed).arg(step).arg(done)));
+            }
+            const QString broken = Broken(s);
+            QVERIFY2(
+                broken.isEmpty(),
+                qPrintable(
+                    QString("seed %1 step %2 after %3: %4").arg(seed).arg(step).arg(done, broken)));
+        }
+        // The end: close whatever is open, by EXIT or by the close box.
+        while (!s.Open().isEmpty()) {
+            const FormId id = s.Open().first();
+            if (id == FormId::Main && (seed % 2) == 0) {
+                s.Click(FormId::Main, "cmdMainQuit");
+            } else {
+                s.CloseBox(id);
+            }
+        }
+        QVERIFY(s.Ended());
+    }
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "monkey_test.moc"
