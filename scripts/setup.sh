@@ -1,9 +1,12 @@
-# Shared by scripts/demo and scripts/test: install what is missing from Debian's
-# packages, then configure and build incrementally into build/.
+# Shared by scripts/demo, scripts/test and scripts/fuzz: install what is missing from
+# Debian's packages, then configure and build incrementally into build/ (build-asan/
+# for the sanitized build, build-fuzz/ for the fuzz targets).
 # Sourced, not run.
 
 KORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KORVANE_BUILD="${KORVANE_BUILD:-$KORVANE_ROOT/build}"
+KORVANE_ASAN_BUILD="${KORVANE_ASAN_BUILD:-$KORVANE_ROOT/build-asan}"
+KORVANE_FUZZ_BUILD="${KORVANE_FUZZ_BUILD:-$KORVANE_ROOT/build-fuzz}"
 
 # Everything the build, the tests and the program need, from Debian 12.
 KORVANE_PACKAGES=(
@@ -12,6 +15,7 @@ KORVANE_PACKAGES=(
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
     fonts-urw-base35 fonts-dejavu-core
     dpkg-dev desktop-file-utils appstream fontconfig
+    clang libclang-rt-dev llvm
 )
 
 korvane_install_missing() {
@@ -38,9 +42,35 @@ korvane_install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-korvane_build() {
-    cmake -S "$KORVANE_ROOT" -B "$KORVANE_BUILD" -G Ninja \
+# korvane_build_in DIR [CMAKE OPTION...]: configures and builds the tree in DIR.
+korvane_build_in() {
+    local dir="$1"
+    shift
+    cmake -S "$KORVANE_ROOT" -B "$dir" -G Ninja \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DKORVANE_WERROR="${KORVANE_WERROR:-OFF}" "$@" >/dev/null
-    cmake --build "$KORVANE_BUILD"
+    cmake --build "$dir"
+}
+
+korvane_build() {
+    korvane_build_in "$KORVANE_BUILD" "$@"
+}
+
+# Everything again, with AddressSanitizer and UndefinedBehaviorSanitizer.
+korvane_build_asan() {
+    korvane_build_in "$KORVANE_ASAN_BUILD" -DKORVANE_SANITIZE=ON "$@"
+}
+
+# The core and the fuzz targets, with clang; no windows.
+korvane_build_fuzz() {
+    korvane_build_in "$KORVANE_FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_FUZZ=ON \
+        -DKORVANE_WINDOWS=OFF "$@"
+}
+
+# How sanitized programs run: the first report of any sanitizer ends the program with
+# a failure, leaks included; scripts/lsan.supp names the leaks that are not ours.
+korvane_sanitizer_env() {
+    export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    export LSAN_OPTIONS="suppressions=$KORVANE_ROOT/scripts/lsan.supp:print_suppressions=0"
 }
