@@ -110,35 +110,8 @@ void Main::MakeFleetPanel(int fleet) {
     panel.remove->setAccessibleName(QString("Delete the picked ship from Fleet %1").arg(fleet));
     connect(panel.remove, &QPushButton::clicked, this, [this, fleet] { cmdDelete_Click(fleet); });
 
-    const LabelStyle heading{.fore = colour::Yellow, .back = Qt::black, .align = Qt::AlignHCenter};
-    MakeLabel(this, FleetName("lblTotalCost", fleet), TwipsRect(4320, 1320 + dy, 2535, 255),
-              "Total Cost", heading)
-        ->setAccessibleDescription(QString("Fleet %1 total cost heading").arg(fleet));
-
-    struct Column {
-        const char* head;
-        const char* value;
-        int left, headWidth, valueWidth;
-    };
-    constexpr Column columns[] = {{"DUR", "lblDur", 4320, 630, 615},
-                                  {"TRI", "lblTri", 4920, 615, 615},
-                                  {"MOL", "lblMol", 5520, 630, 615},
-                                  {"MC", "lblCredits", 6120, 735, 735}};
-    LabelStyle head = heading;
-    head.font = TableFont("MS Sans Serif", 8.25, false, true);
-    const LabelStyle value{
-        .fore = colour::Yellow, .back = colour::Midnight, .align = Qt::AlignHCenter};
-    for (std::size_t c = 0; c < 4; ++c) {
-        const Column& col = columns[c];
-        MakeLabel(this, FleetName("lblHead", fleet) + col.head,
-                  TwipsRect(col.left, 1560 + dy, col.headWidth, 375), col.head, head)
-            ->setAccessibleDescription(QString("Fleet %1 %2 heading").arg(fleet).arg(col.head));
-        panel.totals[c] =
-            MakeLabel(this, FleetName(col.value, fleet),
-                      TwipsRect(col.left, 1920 + dy, col.valueWidth, 255), "0", value);
-        panel.totals[c]->setAccessibleDescription(
-            QString("Fleet %1 %2 total").arg(fleet).arg(col.head));
-    }
+    panel.totals = MakeCostTotals(this, 4320, 1320 + dy, QString::number(fleet),
+                                  QString("Fleet %1").arg(fleet), "0");
 }
 
 void Main::Load() {

@@ -53,6 +53,39 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect, const
     return label;
 }
 
+std::array<QLabel*, 4> MakeCostTotals(QWidget* parent, int left, int top, const QString& suffix,
+                                      const QString& owner, const QString& initial) {
+    const LabelStyle heading{.fore = colour::Yellow, .back = Qt::black, .align = Qt::AlignHCenter};
+    MakeLabel(parent, "lblTotalCost" + suffix, TwipsRect(left, top, 2535, 255), "Total Cost",
+              heading)
+        ->setAccessibleDescription(owner + " total cost heading");
+    LabelStyle head = heading;
+    head.font = TableFont("MS Sans Serif", 8.25, false, true);
+    const LabelStyle value{
+        .fore = colour::Yellow, .back = colour::Midnight, .align = Qt::AlignHCenter};
+    struct Column {
+        const char* head;
+        const char* value;
+        int offset, headWidth, valueWidth;
+    };
+    constexpr Column columns[] = {{"DUR", "lblDur", 0, 630, 615},
+                                  {"TRI", "lblTri", 600, 615, 615},
+                                  {"MOL", "lblMol", 1200, 630, 615},
+                                  {"MC", "lblCredits", 1800, 735, 735}};
+    std::array<QLabel*, 4> values{};
+    for (std::size_t c = 0; c < values.size(); ++c) {
+        const Column& col = columns[c];
+        MakeLabel(parent, "lblHead" + suffix + col.head,
+                  TwipsRect(left + col.offset, top + 240, col.headWidth, 375), col.head, head)
+            ->setAccessibleDescription(QString("%1 %2 heading").arg(owner, col.head));
+        values[c] =
+            MakeLabel(parent, col.value + suffix,
+                      TwipsRect(left + col.offset, top + 600, col.valueWidth, 255), initial, value);
+        values[c]->setAccessibleDescription(QString("%1 %2 total").arg(owner, col.head));
+    }
+    return values;
+}
+
 CommandButton::CommandButton(QWidget* parent, const QString& name, const QRect& rect,
                              const QString& text, const std::optional<QColor>& back)
     : QPushButton(text, parent) {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <array>
 #include <optional>
 
 namespace korvane::ui {
@@ -52,6 +53,13 @@ struct LabelStyle {
 // A plain-text label: its text is shown as written, never as markup.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect, const QString& text,
                   const LabelStyle& style);
+
+// The "Total Cost" block of both windows, its heading's top-left corner at left, top
+// (twips): the heading, the DUR, TRI, MOL and MC heads below it, and their four value
+// labels, returned in that order. suffix follows every name ("1" gives lblDur1); owner
+// ("Fleet 1", "Ship") begins what each label tells a screen reader it means.
+std::array<QLabel*, 4> MakeCostTotals(QWidget* parent, int left, int top, const QString& suffix,
+                                      const QString& owner, const QString& initial);
 
 // A command button: Click on a mouse click, Space, or Enter while it has the focus.
 class CommandButton : public QPushButton {

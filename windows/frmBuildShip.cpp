@@ -142,31 +142,7 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
                   {.fore = colour::Yellow, .font = TableFont("System", 9.75, true), .wrap = true});
     lblPictureError_->setAccessibleDescription("Hull picture error message");
 
-    const LabelStyle heading{.fore = colour::Yellow, .back = Qt::black, .align = Qt::AlignHCenter};
-    MakeLabel(this, "lblTotalCost", TwipsRect(5280, 3480, 2535, 255), "Total Cost", heading)
-        ->setAccessibleDescription("Ship total cost heading");
-    LabelStyle head = heading;
-    head.font = TableFont("MS Sans Serif", 8.25, false, true);
-    const LabelStyle total{
-        .fore = colour::Yellow, .back = colour::Midnight, .align = Qt::AlignHCenter};
-    struct Column {
-        const char* head;
-        const char* value;
-        int left, headWidth, valueWidth;
-    };
-    constexpr Column columns[] = {{"DUR", "lblDur", 5280, 630, 615},
-                                  {"TRI", "lblTri", 5880, 615, 615},
-                                  {"MOL", "lblMol", 6480, 630, 615},
-                                  {"MC", "lblCredits", 7080, 735, 735}};
-    for (std::size_t c = 0; c < 4; ++c) {
-        const Column& col = columns[c];
-        MakeLabel(this, QString("lblHead") + col.head,
-                  TwipsRect(col.left, 3720, col.headWidth, 375), col.head, head)
-            ->setAccessibleDescription(QString("Ship %1 heading").arg(col.head));
-        shipCost_[c] =
-            MakeLabel(this, col.value, TwipsRect(col.left, 4080, col.valueWidth, 255), "", total);
-        shipCost_[c]->setAccessibleDescription(QString("Ship %1 total").arg(col.head));
-    }
+    shipCost_ = MakeCostTotals(this, 5280, 3480, "", "Ship", "");
 
     struct Figure {
         const char* name;

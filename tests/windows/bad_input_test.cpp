@@ -19,14 +19,6 @@ using namespace korvane::testing;
 
 namespace {
 
-const QString kSpec =
-    "Error:  SPEC file not found.  This program must be run from your Winplan directory.";
-const QString kTrueHull = "Error:  TRUEHULL.DAT not found.  This program must be run from your "
-                          "WinPlan directory, or try checking the HULL.TXT box.";
-const QString kHullTxt = "Error:  HULL.TXT not found.  Make sure it is in the same directory as "
-                         "this program, or uncheck the HULL.TXT box.";
-const QString kNoPicture = "BMP not found";
-
 // Text: the file's bytes replaced by the row's text.
 enum class Damage {
     Missing,

@@ -17,6 +17,15 @@ namespace korvane::testing {
 
 using ui::FormId;
 
+// The sentences a player reads when a file is missing, written out as they show.
+inline const QString kSpec =
+    "Error:  SPEC file not found.  This program must be run from your Winplan directory.";
+inline const QString kTrueHull = "Error:  TRUEHULL.DAT not found.  This program must be run from "
+                                 "your WinPlan directory, or try checking the HULL.TXT box.";
+inline const QString kHullTxt = "Error:  HULL.TXT not found.  Make sure it is in the same "
+                                "directory as this program, or uncheck the HULL.TXT box.";
+inline const QString kNoPicture = "BMP not found";
+
 // Sets up the toolkit as the program does; call from initTestCase().
 void InitLook();
 

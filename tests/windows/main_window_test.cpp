@@ -12,13 +12,6 @@ using namespace korvane::testing;
 
 namespace {
 
-const QString kSpec =
-    "Error:  SPEC file not found.  This program must be run from your Winplan directory.";
-const QString kTrueHull = "Error:  TRUEHULL.DAT not found.  This program must be run from your "
-                          "WinPlan directory, or try checking the HULL.TXT box.";
-const QString kHullTxt = "Error:  HULL.TXT not found.  Make sure it is in the same directory as "
-                         "this program, or uncheck the HULL.TXT box.";
-
 // A session whose catalogue is loaded and whose fleet 1 holds hulls 1, 2 and 3
 // costing 1, 10 and 100 of each currency, before the main window first shows.
 void FillFleetOne(Session& s) {
