@@ -143,11 +143,8 @@ void Main::FillFleetLists() {
 void Main::RefreshFleetTotals() {
     for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
         const ShipCost total = FleetTotals(state_, fleet);
-        const std::array<std::int64_t, 4> values = {total.Dur, total.Tri, total.Mol, total.MC};
-        auto& labels = fleets_[static_cast<std::size_t>(fleet - 1)].totals;
-        for (std::size_t c = 0; c < 4; ++c) {
-            labels[c]->setText(QString::fromStdString(NumberText(values[c])));
-        }
+        ShowCost(fleets_[static_cast<std::size_t>(fleet - 1)].totals,
+                 {total.Dur, total.Tri, total.Mol, total.MC});
     }
 }
 

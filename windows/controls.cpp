@@ -86,6 +86,12 @@ std::array<QLabel*, 4> MakeCostTotals(QWidget* parent, int left, int top, const 
     return values;
 }
 
+void ShowCost(const std::array<QLabel*, 4>& labels, const std::array<std::int64_t, 4>& values) {
+    for (std::size_t c = 0; c < labels.size(); ++c) {
+        labels[c]->setText(QString::number(values[c]));
+    }
+}
+
 CommandButton::CommandButton(QWidget* parent, const QString& name, const QRect& rect,
                              const QString& text, const std::optional<QColor>& back)
     : QPushButton(text, parent) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace korvane::ui {
@@ -60,6 +61,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect, const
 // ("Fleet 1", "Ship") begins what each label tells a screen reader it means.
 std::array<QLabel*, 4> MakeCostTotals(QWidget* parent, int left, int top, const QString& suffix,
                                       const QString& owner, const QString& initial);
+
+// Shows four numbers, DUR, TRI, MOL and MC, as plain decimal text in four labels.
+void ShowCost(const std::array<QLabel*, 4>& labels, const std::array<std::int64_t, 4>& values);
 
 // A command button: Click on a mouse click, Space, or Enter while it has the focus.
 class CommandButton : public QPushButton {

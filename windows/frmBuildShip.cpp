@@ -304,10 +304,7 @@ void frmBuildShip::RecalcShipCost() {
         fit.engine = &state_.EngineTable[static_cast<std::size_t>(e)];
     }
     const ShipCost cost = korvane::RecalcShipCost(Hull(), fit);
-    const std::array<std::int64_t, 4> values = {cost.Dur, cost.Tri, cost.Mol, cost.MC};
-    for (std::size_t c = 0; c < 4; ++c) {
-        shipCost_[c]->setText(Number(values[c]));
-    }
+    ShowCost(shipCost_, {cost.Dur, cost.Tri, cost.Mol, cost.MC});
 }
 
 ShipCost frmBuildShip::ShownCost() const {
@@ -327,10 +324,7 @@ void frmBuildShip::hscTubeNum_Change() {
 
 void frmBuildShip::lstBeamList_Click() {
     const BeamSpec& b = state_.BeamTable[static_cast<std::size_t>(lstBeamList_->ListIndex())];
-    const std::array<std::int16_t, 4> costs = {b.Dur, b.Tri, b.Mol, b.MC};
-    for (std::size_t c = 0; c < 4; ++c) {
-        beamCost_[c]->setText(Number(costs[c]));
-    }
+    ShowCost(beamCost_, {b.Dur, b.Tri, b.Mol, b.MC});
     lblBeamKill_->setText(Number(b.Kill));
     lblBeamDestroy_->setText(Number(b.Destroy));
     RecalcShipCost();
@@ -338,19 +332,13 @@ void frmBuildShip::lstBeamList_Click() {
 
 void frmBuildShip::lstEngineList_Click() {
     const EngineSpec& e = state_.EngineTable[static_cast<std::size_t>(lstEngineList_->ListIndex())];
-    const std::array<std::int16_t, 4> costs = {e.Dur, e.Tri, e.Mol, e.MC};
-    for (std::size_t c = 0; c < 4; ++c) {
-        engineCost_[c]->setText(Number(costs[c]));
-    }
+    ShowCost(engineCost_, {e.Dur, e.Tri, e.Mol, e.MC});
     RecalcShipCost();
 }
 
 void frmBuildShip::lstTorpList_Click() {
     const TorpSpec& t = state_.TorpTable[static_cast<std::size_t>(lstTorpList_->ListIndex())];
-    const std::array<std::int16_t, 4> costs = {t.Dur, t.Tri, t.Mol, t.TubeMC};
-    for (std::size_t c = 0; c < 4; ++c) {
-        tubeCost_[c]->setText(Number(costs[c]));
-    }
+    ShowCost(tubeCost_, {t.Dur, t.Tri, t.Mol, t.TubeMC});
     lblTorpCost_->setText(Number(t.TorpMC));
     lblTorpKill_->setText(Number(t.Kill));
     lblTorpDestroy_->setText(Number(t.Destroy));
