@@ -129,6 +129,8 @@ ListBox::ListBox(QWidget* parent, const QString& name, const QRect& rect, const 
     QPalette p = palette();
     p.setColor(QPalette::Base, back);
     p.setColor(QPalette::Text, fore);
+    // A disabled list keeps its colours but dims its lines, so it reads as out of use.
+    p.setColor(QPalette::Disabled, QPalette::Text, fore.darker(200));
     setPalette(p);
     if (font) {
         setFont(*font);
