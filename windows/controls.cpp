@@ -1,7 +1,9 @@
 #include "windows/controls.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace korvane::ui {
@@ -10,11 +12,44 @@ QRect TwipsRect(int left, int top, int width, int height) {
     return {Px(left), Px(top), Px(width), Px(height)};
 }
 
+namespace {
+
+// Texts like those the windows show, and how wide they set per pixel of font size in the
+// look-alikes InstallLook puts first (P052, Nimbus Sans, URW Gothic): the room the
+// window tables give a text is the room it takes in these.
+const QString kWidthSample =
+    "0123456789 Destroy: Kill: ENGINES BEAMS TUBES Torps cost Mass Cargo Delete";
+struct FaceWidth {
+    const char* family;
+    double regular, bold;
+};
+constexpr FaceWidth kFaceWidths[] = {{"Book Antiqua", 0.4877, 0.5089},
+                                     {"MS Sans Serif", 0.5054, 0.5271},
+                                     {"System", 0.5054, 0.5271},
+                                     {"Copperplate Gothic Bold", 0.4985, 0.5013}};
+
+} // namespace
+
 QFont TableFont(const QString& family, double points, bool bold, bool underline) {
     QFont font(family);
-    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    const int size = static_cast<int>(std::lround(points * 96.0 / 72.0));
+    font.setPixelSize(size);
     font.setBold(bold);
     font.setUnderline(underline);
+    // Where none of the look-alikes is installed, a wider face stands in (DejaVu): it
+    // is set smaller, so that texts keep to the room the tables give them.
+    for (const FaceWidth& face : kFaceWidths) {
+        if (family == face.family) {
+            QFont probe = font;
+            probe.setPixelSize(100);
+            const double width =
+                QFontMetricsF(probe).horizontalAdvance(kWidthSample) / 100.0 / kWidthSample.size();
+            const double designed = bold ? face.bold : face.regular;
+            if (width > designed * 1.02) {
+                font.setPixelSize(std::max(1, static_cast<int>(size * designed / width)));
+            }
+        }
+    }
     return font;
 }
 

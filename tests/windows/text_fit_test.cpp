@@ -1,0 +1,195 @@
+// Every text stays inside its control, with whatever fonts this machine has: CTest runs
+// this once with the fonts as installed (the substitutes of InstallLook) and once with
+// DejaVu's core faces alone. Each window is checked with the texts the sample game puts
+// in it: every race's hull list, every hull on the build window, every part picked.
+#include "driver.h"
+#include "gamedata/roster.h"
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <algorithm>
+
+using namespace korvane;
+using namespace korvane::testing;
+
+namespace {
+
+QString Id(const QWidget* w) {
+    return w->objectName();
+}
+
+// Why a one-line text does not fit room when drawn with the alignment given, or
+// nothing: its advance must stay inside room from side to side, and its ink (not the
+// font's whole line height, whose accents and descents few texts reach) from top to
+// bottom.
+QString LineMisfit(const QFontMetrics& fm, const QRect& room, Qt::Alignment align,
+                   const QString& text) {
+    const QRect line = fm.boundingRect(room, int(align | Qt::TextSingleLine), text);
+    const QRect ink = fm.tightBoundingRect(text).translated(line.left(), line.top() + fm.ascent());
+    if (line.left() < room.left() || line.right() > room.right() || ink.top() < room.top() ||
+        ink.bottom() > room.bottom()) {
+        return QString("\"%1\" takes %2 px across and %3 px of ink down, room %4x%5")
+            .arg(text)
+            .arg(line.width())
+            .arg(ink.height())
+            .arg(room.width())
+            .arg(room.height());
+    }
+    return {};
+}
+
+// Why a control's text does not fit it, or nothing.
+QString Misfit(QWidget* w) {
+    if (!w->isVisible()) {
+        return {};
+    }
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const QString text = label->text();
+        if (text.isEmpty()) {
+            return {};
+        }
+        const QFontMetrics fm(label->font());
+        const QRect room = label->contentsRect();
+        if (!label->wordWrap()) {
+            return LineMisfit(fm, room, label->alignment(), text);
+        }
+        for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+            if (fm.horizontalAdvance(word) > room.width()) {
+                return QString("word \"%1\" is %2 px wide, room %3")
+                    .arg(word)
+                    .arg(fm.horizontalAdvance(word))
+                    .arg(room.width());
+            }
+        }
+        // The lines from the top; the last one's descent may go unused.
+        const QRect lines = fm.boundingRect(room, int(Qt::TextWordWrap | label->alignment()), text);
+        const int unusedDescent = fm.descent() - fm.tightBoundingRect(text).bottom();
+        if (lines.height() - std::max(unusedDescent, 0) > room.height()) {
+            return QString("%1 px of lines, room %2").arg(lines.height()).arg(room.height());
+        }
+        return {};
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        if (button->text().isEmpty()) {
+            return {};
+        }
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return LineMisfit(QFontMetrics(button->font()), room, Qt::AlignCenter, button->text());
+    }
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        const QFontMetrics fm(list->font());
+        const int room = list->viewport()->width();
+        for (int row = 0; row < list->count(); ++row) {
+            // Names keep the blanks that pad them in the game's records: those may run
+            // past the edge unseen.
+            const QString text = list->item(row)->text().trimmed();
+            const int width = fm.horizontalAdvance(text);
+            if (width > room) {
+                return QString("line \"%1\" needs %2 px, room %3").arg(text).arg(width).arg(room);
+            }
+        }
+        return {};
+    }
+    return {};
+}
+
+QStringList Misfits(ui::Form* form) {
+    QStringList misfits;
+    if (form == nullptr) {
+        return {"no window"};
+    }
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (w->parentWidget() != form) {
+            continue;
+        }
+        if (const QString why = Misfit(w); !why.isEmpty()) {
+            misfits << QString("%1 (%2): %3").arg(Id(w), QFontInfo(w->font()).family(), why);
+        }
+    }
+    return misfits;
+}
+
+} // namespace
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitLook(); }
+
+    // The main window, its error line showing the longest message it can, and fleets
+    // that hold ships.
+    void mainWindow() {
+        Session s;
+        s.Start();
+        s.PickRace(6);
+        s.PickLine(FormId::HullList, "lstHullList", 0);
+        for (const char* add : {"cmdAddFleet1", "cmdAddFleet2", "cmdAddFleet2", "cmdAddFleet3"}) {
+            s.Click(FormId::BuildShip, add);
+        }
+        s.Click(FormId::BuildShip, "cmdBuildQuit");
+        s.Click(FormId::HullList, "cmdHullQuit");
+        QCOMPARE(s.Open(), QList<FormId>{FormId::Main});
+        QVERIFY2(Misfits(s.Window(FormId::Main)).isEmpty(),
+                 qPrintable(Misfits(s.Window(FormId::Main)).join("\n")));
+
+        s.dir().Remove("truehull.dat");
+        s.PickRace(0);
+        QCOMPARE(s.Text(FormId::Main, "lblError"), QString(kTrueHullNotFound));
+        QVERIFY2(Misfits(s.Window(FormId::Main)).isEmpty(),
+                 qPrintable(Misfits(s.Window(FormId::Main)).join("\n")));
+    }
+
+    // Each race's hull list.
+    void hullLists() {
+        Session s;
+        s.Start();
+        for (int race = 0; race < kRaceCount; ++race) {
+            s.PickRace(race);
+            QCOMPARE(s.Open(), QList<FormId>{FormId::HullList});
+            QVERIFY2(Misfits(s.Window(FormId::HullList)).isEmpty(),
+                     qPrintable(QString("race %1: ").arg(race) +
+                                Misfits(s.Window(FormId::HullList)).join("; ")));
+            s.Click(FormId::HullList, "cmdHullQuit");
+        }
+    }
+
+    // The build window on every hull of the sample game's rosters, with the last part
+    // of each list picked (the longest names and the largest figures).
+    void buildWindowOnEveryHull() {
+        Session s;
+        s.Start();
+        QStringList misfits;
+        for (int race = 0; race < kRaceCount; ++race) {
+            s.PickRace(race);
+            const int lines = s.Lines(FormId::HullList, "lstHullList").size();
+            for (int line = 0; line < lines; ++line) {
+                s.PickLine(FormId::HullList, "lstHullList", line);
+                QCOMPARE(s.Open(), QList<FormId>{FormId::BuildShip});
+                for (const char* list : {"lstBeamList", "lstEngineList", "lstTorpList"}) {
+                    auto* l = s.Control<QListWidget>(FormId::BuildShip, list);
+                    if (l != nullptr && l->isEnabled()) {
+                        s.PickLine(FormId::BuildShip, list, l->count() - 1);
+                    }
+                }
+                s.Click(FormId::BuildShip, "cmdAddFleet1");
+                for (const QString& m : Misfits(s.Window(FormId::BuildShip))) {
+                    misfits << s.Text(FormId::BuildShip, "lblShipName") + ": " + m;
+                }
+                s.Click(FormId::BuildShip, "cmdBuildQuit");
+            }
+            s.Click(FormId::HullList, "cmdHullQuit");
+        }
+        misfits.removeDuplicates();
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("\n")));
+    }
+};
+
+QTEST_MAIN(TextFitTest)
+#include "text_fit_test.moc"
