@@ -3,6 +3,7 @@
 #include "gamedata/gamefiles.h"
 #include "gamedata/recordfile.h"
 
+#include <array>
 #include <span>
 
 namespace korvane {
@@ -22,12 +23,12 @@ bool ReadTable(const std::filesystem::path& gameDir, std::string_view name, Tabl
     if (!file.IsOpen()) {
         return false;
     }
+    std::array<std::uint8_t, Length> record{};
     for (std::size_t n = 1; n <= table.size(); ++n) {
-        const auto record = file.Read(n);
-        if (!record) {
+        if (!file.ReadInto(n, record)) {
             return false;
         }
-        table[n - 1] = decode(std::span<const std::uint8_t, Length>(record->data(), Length));
+        table[n - 1] = decode(std::span<const std::uint8_t, Length>(record));
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace korvane {
@@ -24,11 +25,20 @@ public:
     // (past its end, cut short, or a read error). A record is never padded.
     std::optional<std::vector<std::uint8_t>> Read(std::size_t recordNumber);
 
-    void Close() { file_.close(); }
+    // Read without a new buffer: record n into record, which must be one record long.
+    // False, with record's contents unspecified, where Read gives nothing or when the
+    // span is not one record long.
+    bool ReadInto(std::size_t recordNumber, std::span<std::uint8_t> record);
+
+    void Close() {
+        file_.close();
+        next_ = -1;
+    }
 
 private:
     std::ifstream file_;
     std::size_t length_;
+    std::streamoff next_ = -1; // where the stream stands after the last whole read, or -1
 };
 
 } // namespace korvane

@@ -1,5 +1,6 @@
 #include "gamedata/records.h"
 
+#include <algorithm>
 #include <array>
 
 namespace korvane {
@@ -42,10 +43,17 @@ std::int16_t ReadInt16(Bytes bytes, std::size_t offset) {
 }
 
 std::string DecodeName(Bytes bytes) {
-    std::string name;
-    name.reserve(bytes.size());
-    for (const std::uint8_t byte : bytes) {
-        AppendUtf8(name, CodePoint(byte));
+    // Most names are plain ASCII, which is the same bytes in UTF-8: the leading run
+    // of ASCII bytes goes over in one piece.
+    const auto ascii =
+        std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b >= 0x80; });
+    std::string name(bytes.begin(), ascii);
+    if (ascii == bytes.end()) {
+        return name;
+    }
+    name.reserve(bytes.size() * 3);
+    for (auto it = ascii; it != bytes.end(); ++it) {
+        AppendUtf8(name, CodePoint(*it));
     }
     return name;
 }

@@ -83,5 +83,14 @@ TEST(Records, NamesDecodeAsWindows1252OneCharacterPerByte) {
     EXPECT_EQ(DecodeName(bytes), "A\u20AC\u0081\u00E9\u0178" + std::string(1, '\0'));
 }
 
+TEST(Records, NamesMixingAsciiAndHighBytesKeepEveryCharacterInOrder) {
+    const std::array<std::uint8_t, 8> highFirst = {0xC9, 't', 'o', 'i', 'l', 'e', 0x96, ' '};
+    EXPECT_EQ(DecodeName(highFirst), "\u00C9toile\u2013 ");
+    const std::array<std::uint8_t, 6> highInside = {'N', 'o', 0xEB, 'l', ' ', ' '};
+    EXPECT_EQ(DecodeName(highInside), "No\u00EBl  ");
+    const std::array<std::uint8_t, 4> ascii = {'R', 'a', 'm', ' '};
+    EXPECT_EQ(DecodeName(ascii), "Ram ");
+}
+
 } // namespace
 } // namespace korvane

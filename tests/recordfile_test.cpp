@@ -1,0 +1,98 @@
+// Reading fixed-length records in any order, across failures, from files written here.
+#include "gamedata/recordfile.h"
+#include "support/gamedir.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+using testing::GameDir;
+
+constexpr std::size_t kLength = 4;
+
+// count records of kLength bytes; byte i of record n (from 1) is n * 16 + i.
+std::vector<std::uint8_t> Records(int count) {
+    std::vector<std::uint8_t> bytes;
+    for (int n = 1; n <= count; ++n) {
+        for (std::size_t i = 0; i < kLength; ++i) {
+            bytes.push_back(static_cast<std::uint8_t>(n * 16 + static_cast<int>(i)));
+        }
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> Record(int n) {
+    const auto all = Records(n);
+    return {all.end() - kLength, all.end()};
+}
+
+TEST(RecordFile, ReadsRecordsInAnyOrder) {
+    GameDir dir(sample::GameData{}, false);
+    dir.Write("five.dat", Records(5));
+    RecordFile file(dir / "five.dat", kLength);
+    ASSERT_TRUE(file.IsOpen());
+    for (const int n : {1, 2, 3, 2, 5, 4, 1, 1, 3}) {
+        const auto record = file.Read(static_cast<std::size_t>(n));
+        ASSERT_TRUE(record.has_value()) << "record " << n;
+        EXPECT_EQ(*record, Record(n)) << "record " << n;
+    }
+}
+
+TEST(RecordFile, ReadsOnCorrectlyAfterAFailedRead) {
+    GameDir dir(sample::GameData{}, false);
+    // Three whole records and half of a fourth.
+    auto bytes = Records(4);
+    bytes.resize(3 * kLength + kLength / 2);
+    dir.Write("cut.dat", bytes);
+    RecordFile file(dir / "cut.dat", kLength);
+    ASSERT_TRUE(file.IsOpen());
+    EXPECT_EQ(file.Read(3), Record(3));
+    EXPECT_FALSE(file.Read(4).has_value());
+    EXPECT_FALSE(file.Read(4).has_value());
+    EXPECT_EQ(file.Read(3), Record(3));
+    EXPECT_FALSE(file.Read(9).has_value());
+    EXPECT_EQ(file.Read(1), Record(1));
+    EXPECT_EQ(file.Read(2), Record(2));
+    EXPECT_FALSE(file.Read(0).has_value());
+    EXPECT_EQ(file.Read(3), Record(3));
+}
+
+TEST(RecordFile, ReadIntoFillsTheCallersBuffer) {
+    GameDir dir(sample::GameData{}, false);
+    dir.Write("two.dat", Records(2));
+    RecordFile file(dir / "two.dat", kLength);
+    std::array<std::uint8_t, kLength> record{};
+    ASSERT_TRUE(file.ReadInto(2, record));
+    EXPECT_EQ(std::vector<std::uint8_t>(record.begin(), record.end()), Record(2));
+    ASSERT_TRUE(file.ReadInto(1, record));
+    EXPECT_EQ(std::vector<std::uint8_t>(record.begin(), record.end()), Record(1));
+    EXPECT_FALSE(file.ReadInto(3, record));
+    // A buffer that is not one record long is refused.
+    std::array<std::uint8_t, kLength + 1> longer{};
+    EXPECT_FALSE(file.ReadInto(1, longer));
+    std::array<std::uint8_t, kLength - 1> shorter{};
+    EXPECT_FALSE(file.ReadInto(1, shorter));
+    ASSERT_TRUE(file.ReadInto(2, record));
+    EXPECT_EQ(std::vector<std::uint8_t>(record.begin(), record.end()), Record(2));
+}
+
+TEST(RecordFile, ClosedOrMissingFileReadsNothing) {
+    GameDir dir(sample::GameData{}, false);
+    dir.Write("one.dat", Records(1));
+    RecordFile file(dir / "one.dat", kLength);
+    EXPECT_EQ(file.Read(1), Record(1));
+    file.Close();
+    EXPECT_FALSE(file.Read(1).has_value());
+    RecordFile missing(dir / "none.dat", kLength);
+    EXPECT_FALSE(missing.IsOpen());
+    EXPECT_FALSE(missing.Read(1).has_value());
+    // Opening the missing file made none.
+    EXPECT_EQ(dir.Listing(), std::vector<std::string>{"one.dat 4"});
+}
+
+} // namespace
+} // namespace korvane
