@@ -5,6 +5,7 @@
 #include "windows/frmBuildShip.h"
 #include "windows/frmHullList.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <algorithm>
 
@@ -16,6 +17,13 @@ std::size_t Slot(FormId id) {
     return static_cast<std::size_t>(id);
 }
 
+// A window is a window to screen readers too (a frame, named by its caption), rather
+// than the plain panel Qt takes a bare QWidget for.
+QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
+    auto* form = qobject_cast<Form*>(object);
+    return form == nullptr ? nullptr : new QAccessibleWidget(form, QAccessible::Window);
+}
+
 } // namespace
 
 Form::Form(FormHost& host, AppState& state, FormId id, const QString& caption, int widthTwips,
@@ -24,6 +32,8 @@ Form::Form(FormHost& host, AppState& state, FormId id, const QString& caption, i
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       host_(host), state_(state), id_(id) {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(FormAccessible), true);
+    Q_UNUSED(accessibleAsWindow);
     setWindowTitle(caption);
     setFixedSize(Px(widthTwips), Px(heightTwips));
     move(0, 0);

@@ -262,6 +262,28 @@ private slots:
         QCOMPARE(iface->text(QAccessible::Description), description);
     }
 
+    // Each window is a window to a screen reader, named by its caption.
+    void windowsAreNamedWindows_data() {
+        QTest::addColumn<FormId>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("main") << FormId::Main << "Korvane v3.0";
+        QTest::newRow("hull list") << FormId::HullList << "Hull List";
+        QTest::newRow("build ship") << FormId::BuildShip << "Build Ship";
+    }
+    void windowsAreNamedWindows() {
+        QFETCH(FormId, window);
+        QFETCH(QString, caption);
+        Session s;
+        Reach(s, window);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(s.Window(window));
+        QVERIFY(iface != nullptr);
+        QCOMPARE(iface->role(), QAccessible::Window);
+        QCOMPARE(iface->text(QAccessible::Name), caption);
+        // Its controls are its children, for a screen reader to find.
+        QVERIFY(iface->childCount() > 0);
+        QCOMPARE(iface->child(0)->parent()->object(), s.Window(window));
+    }
+
     // Every label of every window, whatever it shows, is heard as its text and says
     // what it means; and every control Tab reaches has a name.
     void everyLabelAndControlIsDescribed_data() {
