@@ -1,0 +1,217 @@
+#!/usr/bin/python3
+"""Reads a running Korvane through AT-SPI, as a screen reader does, while typing into it
+with xdotool as a keyboard-only player would; run by scripts/atspi-check inside its own
+D-Bus session and X server.
+
+It prints what a screen reader finds at each step (the focused control's role, name,
+description and value) and checks that Tab walks each window in its order, that every
+control says what it is and does, that labels are heard with what they show and what
+that means, and that lists and scroll bars report their values. Exits 1 on any miss."""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+failures = []
+
+
+def check(ok, what):
+    print(("  ok    " if ok else "  FAIL  ") + what)
+    if not ok:
+        failures.append(what)
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", name], check=True)
+        time.sleep(0.25)
+    time.sleep(0.4)
+
+
+def wait_for(find, what, seconds=20):
+    end = time.time() + seconds
+    while time.time() < end:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    print("  FAIL  no " + what)
+    failures.append("no " + what)
+    sys.exit(1)
+
+
+def give_focus(title):
+    """What a window manager does for a window that opens: Xvfb runs none."""
+    subprocess.run(["xdotool", "search", "--sync", "--name", "^%s$" % title, "windowfocus",
+                    "--sync"], check=True, stdout=subprocess.DEVNULL)
+    time.sleep(0.5)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Korvane":
+            return app
+    return None
+
+
+def window(app, title):
+    for child in app:
+        if child is not None and child.name == title and child.getState().contains(
+                pyatspi.STATE_SHOWING):
+            return child
+    return None
+
+
+def descendants(acc):
+    for child in acc:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def focused(win):
+    """The control that has the focus. A list's current line says it is focused too, and
+    may go on saying so once the list has lost the focus: the control comes first."""
+    marked = [acc for acc in descendants(win) if acc.getState().contains(pyatspi.STATE_FOCUSED)]
+    controls = [acc for acc in marked if acc.getRole() != pyatspi.ROLE_LIST_ITEM]
+    if controls:
+        return controls[0]
+    return marked[0].parent if marked else None
+
+
+def value(acc):
+    try:
+        return acc.queryValue().currentValue
+    except NotImplementedError:
+        return None
+
+
+def selected(acc):
+    """The names of a list's selected lines."""
+    return [c.name for c in acc if c is not None and c.getState().contains(pyatspi.STATE_SELECTED)]
+
+
+def spoken(acc):
+    """What a screen reader says for a control: role, name, value, description."""
+    if acc is None:
+        return "(nothing focused)"
+    parts = [acc.getRoleName(), repr(acc.name)]
+    if value(acc) is not None:
+        parts.append("value %g" % value(acc))
+    if acc.getRole() == pyatspi.ROLE_LIST:
+        parts.append("%d lines, picked %r" % (acc.childCount, selected(acc)))
+    if acc.description:
+        parts.append("- " + acc.description)
+    return ", ".join(parts)
+
+
+def by(win, role, **wanted):
+    for acc in descendants(win):
+        if acc.getRole() == role and all(getattr(acc, k) == v for k, v in wanted.items()):
+            return acc
+    return None
+
+
+def tab_walk(win, names):
+    """Tabs once round the window, starting on names[0]."""
+    heard = [focused(win).name if focused(win) else None]
+    for _ in names[1:]:
+        keys("Tab")
+        acc = focused(win)
+        print("    Tab -> " + spoken(acc))
+        heard.append(acc.name if acc else None)
+    return heard
+
+
+def main():
+    app = wait_for(application, "application named Korvane on the accessibility bus")
+
+    print("Main window")
+    main_window = wait_for(lambda: window(app, "Korvane v3.0"), "main window")
+    check(main_window.getRole() == pyatspi.ROLE_FRAME, "the main window is a frame")
+    give_focus("Korvane v3.0")
+    first = wait_for(lambda: focused(main_window), "focused control in the main window")
+    print("    opens on " + spoken(first))
+    races = ["Federation", "Lizard", "Bird Man", "Fascist", "Privateer", "Cyborg", "Crystalline",
+             "Empire", "Robotic", "Rebel", "Colonial"]
+    order = (["Show %s hulls" % r for r in races[:6]] + ["Exit Korvane"] +
+             ["Show %s hulls" % r for r in races[6:]] +
+             ["Use HULL.TXT", "Fleet 1 ships", "Fleet 2 ships", "Fleet 3 ships",
+              "Show Federation hulls"])  # Delete buttons are off until a ship is picked
+    check(tab_walk(main_window, order) == order, "Tab walks the main window in its order")
+    box = by(main_window, pyatspi.ROLE_CHECK_BOX)
+    check(box is not None and box.name == "Use HULL.TXT" and "HULL.TXT" in box.description,
+          "the check box says what it does: " + spoken(box))
+    for fleet in (1, 2, 3):
+        for column in ("DUR", "TRI", "MOL", "MC"):
+            label = by(main_window, pyatspi.ROLE_LABEL,
+                       description="Fleet %d %s total" % (fleet, column))
+            check(label is not None and label.name == "0",
+                  "a label is heard as its figure and what it is: " + spoken(label))
+
+    # To the Crystallines by keyboard: Tab past six races and EXIT.
+    keys(*["Tab"] * 7)
+    print("    " + spoken(focused(main_window)))
+    keys("Return")
+
+    print("Hull list")
+    hull_list = wait_for(lambda: window(app, "Hull List"), "hull list")
+    give_focus("Hull List")
+    hulls = wait_for(lambda: focused(hull_list), "focused control in the hull list")
+    print("    opens on " + spoken(hulls))
+    list_box = by(hull_list, pyatspi.ROLE_LIST)
+    check(list_box is not None and list_box.name == "Hull to build" and list_box.childCount > 0,
+          "the hull list is a named list of its lines: " + spoken(list_box))
+    check(tab_walk(hull_list, ["Hull to build", "Back to the races", "Hull to build"]) ==
+          ["Hull to build", "Back to the races", "Hull to build"],
+          "Tab walks the hull list in its order")
+    keys("space")  # picks the current line, the first
+
+    print("Build window")
+    build = wait_for(lambda: window(app, "Build Ship"), "build window")
+    give_focus("Build Ship")
+    start = wait_for(lambda: focused(build), "focused control in the build window")
+    print("    opens on " + spoken(start))
+    order = ["Back to the hull list", "Beam to fit", "Engine to fit", "Torpedo system to fit",
+             "Beam count", "Launcher count", "Add to Fleet 1", "Add to Fleet 2", "Add to Fleet 3",
+             "Back to the hull list"]
+    check(tab_walk(build, order) == order, "Tab walks the build window in its order")
+
+    beams = by(build, pyatspi.ROLE_SCROLL_BAR, name="Beam count")
+    count = by(build, pyatspi.ROLE_LABEL, description="Beam count")
+    most = value(beams)
+    check(most is not None and count is not None and count.name == "%d" % most,
+          "the beam count bar reports its value, the label shows it: %s / %s" %
+          (spoken(beams), spoken(count)))
+    keys("Tab", "Down", "Down")  # the beam list: the second beam
+    beam_list = focused(build)
+    print("    " + spoken(beam_list))
+    check(beam_list is not None and len(selected(beam_list)) == 1,
+          "the beam list reports the beam picked")
+    keys("Tab", "Tab", "Tab", "Left")  # the beam count: one fewer
+    bar = focused(build)
+    print("    " + spoken(bar))
+    check(bar is not None and bar.name == "Beam count" and value(bar) == most - 1,
+          "the scroll bar reports its new value")
+    count = by(build, pyatspi.ROLE_LABEL, description="Beam count")
+    check(count is not None and count.name == "%d" % (most - 1),
+          "the beam count label is heard with its new figure: " + spoken(count))
+    costs = [acc for acc in descendants(build)
+             if acc.getRole() == pyatspi.ROLE_LABEL and acc.description == "Beam MC cost"]
+    check([c.name for c in costs][0] == "MC:" and costs[1].name.isdigit() and costs[1].name != "0",
+          "the beam's cost and its caption are heard as such: " +
+          " / ".join(spoken(c) for c in costs))
+    picture = by(build, pyatspi.ROLE_IMAGE) or by(build, pyatspi.ROLE_LABEL, name="Hull picture")
+    check(picture is not None and picture.name == "Hull picture",
+          "the picture is named for what it shows: " + spoken(picture))
+
+    print()
+    print("%d failed" % len(failures) if failures else "All checks passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
