@@ -11,7 +11,7 @@ KORVANE_FUZZ_BUILD="${KORVANE_FUZZ_BUILD:-$KORVANE_ROOT/build-fuzz}"
 # Everything the build, the tests and the program need, from Debian 12.
 KORVANE_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    libgtest-dev
+    libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
     fonts-urw-base35 fonts-dejavu-core
     dpkg-dev desktop-file-utils appstream fontconfig

@@ -1,0 +1,196 @@
+// The core's benchmarks: the catalogue load against plain reads of the same four files,
+// the ship cost, and adding a ship to a fleet with the fleet's totals.
+//
+// Every benchmark checks what it computed and stops with an error when that is wrong;
+// the program then ends with a failure, so a short run (CTest's smoke run) catches a
+// broken benchmark or core without saying anything about time.
+#include "costing/fleets.h"
+#include "costing/shipcost.h"
+#include "gamedata/catalogue.h"
+#include "samplegame/samplegame.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace korvane;
+
+constexpr std::array<const char*, 4> kCatalogueFiles = {"hullspec.dat", "beamspec.dat",
+                                                        "torpspec.dat", "engspec.dat"};
+
+// The sample game in a temporary directory of its own for the whole run.
+class SampleDir {
+public:
+    SampleDir() {
+        std::random_device seed;
+        const auto base = std::filesystem::temp_directory_path();
+        do {
+            path_ = base / ("korvane-bench-" + std::to_string(seed()));
+        } while (!std::filesystem::create_directory(path_));
+        sample::WriteGame(path_, sample::SampleGame());
+    }
+    ~SampleDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    SampleDir(const SampleDir&) = delete;
+    SampleDir& operator=(const SampleDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+const SampleDir& Game() {
+    static const SampleDir dir;
+    return dir;
+}
+
+void BM_LoadCatalogue(benchmark::State& state) {
+    const auto& dir = Game().path();
+    auto app = std::make_unique<AppState>();
+    for (auto _ : state) {
+        const LoadResult result = LoadCatalogue(*app, dir);
+        benchmark::DoNotOptimize(result);
+        if (!result.ok) {
+            state.SkipWithError("LoadCatalogue failed on the sample game");
+            break;
+        }
+    }
+    const auto game = sample::SampleGame();
+    const HullSpec& last = app->HullTable.back();
+    if (app->SpecLoaded != 1 || !last.Name.starts_with(game.hulls.back().Name) ||
+        last.MC != game.hulls.back().MC || app->EngineTable.back().MC != game.engines.back().MC) {
+        state.SkipWithError("LoadCatalogue read something other than the sample game");
+    }
+}
+BENCHMARK(BM_LoadCatalogue);
+
+// The floor for the catalogue load: each of its four files opened, read whole into a
+// buffer and closed, with nothing decoded.
+void BM_PlainReadsOfCatalogueFiles(benchmark::State& state) {
+    std::array<std::string, kCatalogueFiles.size()> paths;
+    std::size_t expected = 0;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        paths[i] = (Game().path() / kCatalogueFiles[i]).string();
+        expected += std::filesystem::file_size(paths[i]);
+    }
+    std::vector<char> buffer(64 * 1024);
+    for (auto _ : state) {
+        std::size_t total = 0;
+        for (const std::string& path : paths) {
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) {
+                state.SkipWithError("cannot open a catalogue file");
+                return;
+            }
+            ssize_t got = 0;
+            while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) {
+                total += static_cast<std::size_t>(got);
+            }
+            ::close(fd);
+        }
+        benchmark::DoNotOptimize(buffer.data());
+        if (total != expected) {
+            state.SkipWithError("the catalogue files read short");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_PlainReadsOfCatalogueFiles);
+
+void BM_RecalcShipCost(benchmark::State& state) {
+    const auto game = sample::SampleGame();
+    // A hull with beams and launchers, fitted with parts that change every call.
+    std::size_t hullIndex = 0;
+    while (hullIndex < game.hulls.size() &&
+           (game.hulls[hullIndex].Beams == 0 || game.hulls[hullIndex].Tubes == 0)) {
+        ++hullIndex;
+    }
+    if (hullIndex == game.hulls.size()) {
+        state.SkipWithError("the sample game has no hull with beams and launchers");
+        return;
+    }
+    const HullSpec& hull = game.hulls[hullIndex];
+    std::size_t part = 0;
+    std::int64_t sum = 0;
+    for (auto _ : state) {
+        const FitOut fit{&game.beams[part % kBeamCount], hull.Beams, &game.torps[part % kTorpCount],
+                         hull.Tubes, &game.engines[part % kEngineCount]};
+        const ShipCost cost = RecalcShipCost(hull, fit);
+        benchmark::DoNotOptimize(cost);
+        sum += cost.MC;
+        ++part;
+    }
+    // The hull's own MC is in every cost: a sum below that is certainly wrong.
+    if (state.iterations() > 0 && sum < std::int64_t{hull.MC} * state.iterations()) {
+        state.SkipWithError("RecalcShipCost left out the hull's own cost");
+    }
+}
+BENCHMARK(BM_RecalcShipCost);
+
+// One ship added to a fleet and the fleet's totals taken, as the build window and the
+// main window do; a full fleet is emptied (outside the timing) and filled again.
+void BM_AddToFleetAndTotals(benchmark::State& state) {
+    auto app = std::make_unique<AppState>();
+    if (!LoadCatalogue(*app, Game().path()).ok) {
+        state.SkipWithError("LoadCatalogue failed on the sample game");
+        return;
+    }
+    app->SelectedHull = 1;
+    const ShipCost shown{10, 20, 30, 40};
+    for (auto _ : state) {
+        if (app->FleetCount[0] == kFleetRoom) {
+            state.PauseTiming();
+            app->FleetCount[0] = 0;
+            state.ResumeTiming();
+        }
+        const AddResult added = AddToFleet(*app, 1, shown);
+        const ShipCost total = FleetTotals(*app, 1);
+        benchmark::DoNotOptimize(total);
+        if (!added.added || total.MC != 40 * app->FleetCount[0]) {
+            state.SkipWithError("AddToFleet or FleetTotals went wrong");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_AddToFleetAndTotals);
+
+// The console report, remembering whether any benchmark stopped with an error.
+class CheckingReporter : public benchmark::ConsoleReporter {
+public:
+    CheckingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            failed_ = failed_ || run.error_occurred;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    bool failed() const { return failed_; }
+
+private:
+    bool failed_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 2;
+    }
+    CheckingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.failed() ? 1 : 0;
+}
