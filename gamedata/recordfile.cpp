@@ -12,8 +12,8 @@ RecordFile::RecordFile(const std::filesystem::path& path, std::size_t recordLeng
     if (!std::filesystem::is_regular_file(path, ec)) {
         return;
     }
-    file_.open(path, std::ios::in | std::ios::binary);
-    if (file_.is_open()) {
+    file_.reset(std::fopen(path.c_str(), "rb"));
+    if (file_ != nullptr) {
         next_ = 0;
     }
 }
@@ -27,23 +27,22 @@ std::optional<std::vector<std::uint8_t>> RecordFile::Read(std::size_t recordNumb
 }
 
 bool RecordFile::ReadInto(std::size_t recordNumber, std::span<std::uint8_t> record) {
-    if (!file_.is_open() || recordNumber == 0 || length_ == 0 || record.size() != length_) {
+    if (file_ == nullptr || recordNumber == 0 || length_ == 0 || record.size() != length_) {
         return false;
     }
-    file_.clear();
-    const auto offset = static_cast<std::streamoff>((recordNumber - 1) * length_);
+    std::clearerr(file_.get());
+    const auto offset = static_cast<long>((recordNumber - 1) * length_);
     // The record right after the one read last needs no seek: a seek empties the
-    // stream's buffer, and every record would cost a seek and a read of the system.
-    if (offset != next_ && !file_.seekg(offset)) {
+    // file's buffer, and every record would cost a seek and a read of the system.
+    if (offset != next_ && (offset < 0 || std::fseek(file_.get(), offset, SEEK_SET) != 0)) {
         next_ = -1;
         return false;
     }
-    file_.read(reinterpret_cast<char*>(record.data()), static_cast<std::streamsize>(length_));
-    if (file_.gcount() != static_cast<std::streamsize>(length_)) {
+    if (std::fread(record.data(), 1, length_, file_.get()) != length_) {
         next_ = -1;
         return false;
     }
-    next_ = offset + static_cast<std::streamoff>(length_);
+    next_ = offset + static_cast<long>(length_);
     return true;
 }
 

@@ -3,8 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -14,12 +15,16 @@ namespace korvane {
 // A file read as fixed-length records counted from 1: record n is bytes
 // (n - 1) x length up to n x length - 1. It only reads; opening a missing file
 // fails and creates nothing. The file closes when the object goes away.
+//
+// It reads through the C library's buffered files rather than a file stream: the
+// stream's locale machinery costs the program's start-up half a mebibyte and more
+// time than the records themselves.
 class RecordFile {
 public:
     // Opens an existing regular file; IsOpen() tells whether that worked.
     RecordFile(const std::filesystem::path& path, std::size_t recordLength);
 
-    bool IsOpen() const { return file_.is_open(); }
+    bool IsOpen() const { return file_ != nullptr; }
 
     // The bytes of record n, or nothing when the file does not hold the whole record
     // (past its end, cut short, or a read error). A record is never padded.
@@ -31,14 +36,18 @@ public:
     bool ReadInto(std::size_t recordNumber, std::span<std::uint8_t> record);
 
     void Close() {
-        file_.close();
+        file_.reset();
         next_ = -1;
     }
 
 private:
-    std::ifstream file_;
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    std::unique_ptr<std::FILE, Closer> file_;
     std::size_t length_;
-    std::streamoff next_ = -1; // where the stream stands after the last whole read, or -1
+    long next_ = -1; // where the file stands after the last whole read, or -1
 };
 
 } // namespace korvane
