@@ -10,19 +10,10 @@ namespace korvane {
 
 namespace {
 
-// Reads records 1..table.size() of the named file into table, each through decode.
-// Stops at the first record that cannot be read, keeping those read before it.
+// Reads records 1..table.size() of file into table, each through decode. Stops at the
+// first record that cannot be read, keeping those read before it.
 template <std::size_t Length, typename Table, typename Decode>
-bool ReadTable(const std::filesystem::path& gameDir, std::string_view name, Table& table,
-               Decode decode) {
-    const auto path = FindGameFile(gameDir, name);
-    if (!path) {
-        return false;
-    }
-    RecordFile file(*path, Length);
-    if (!file.IsOpen()) {
-        return false;
-    }
+bool ReadRecords(RecordFile& file, Table& table, Decode decode) {
     std::array<std::uint8_t, Length> record{};
     for (std::size_t n = 1; n <= table.size(); ++n) {
         if (!file.ReadInto(n, record)) {
@@ -31,6 +22,27 @@ bool ReadTable(const std::filesystem::path& gameDir, std::string_view name, Tabl
         table[n - 1] = decode(std::span<const std::uint8_t, Length>(record));
     }
     return true;
+}
+
+// Reads the named file of gameDir into table as ReadRecords does.
+template <std::size_t Length, typename Table, typename Decode>
+bool ReadTable(const std::filesystem::path& gameDir, std::string_view name, Table& table,
+               Decode decode) {
+    if (gameDir.empty()) {
+        return false; // no game directory: every file is missing (FindGameFile)
+    }
+    // The name as written opens at once when it is a regular file, which is what
+    // FindGameFile would find first; only otherwise is the directory searched.
+    const auto exact = gameDir / name;
+    if (RecordFile file(exact, Length); file.IsOpen()) {
+        return ReadRecords<Length>(file, table, decode);
+    }
+    const auto path = FindGameFile(gameDir, name);
+    if (!path || *path == exact) {
+        return false;
+    }
+    RecordFile file(*path, Length);
+    return file.IsOpen() && ReadRecords<Length>(file, table, decode);
 }
 
 } // namespace

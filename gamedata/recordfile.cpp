@@ -14,6 +14,9 @@ RecordFile::RecordFile(const std::filesystem::path& path, std::size_t recordLeng
     }
     file_.reset(std::fopen(path.c_str(), "rb"));
     if (file_ != nullptr) {
+        constexpr std::size_t kBufferSize = 8192;
+        buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+        std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kBufferSize);
         next_ = 0;
     }
 }
@@ -30,13 +33,16 @@ bool RecordFile::ReadInto(std::size_t recordNumber, std::span<std::uint8_t> reco
     if (file_ == nullptr || recordNumber == 0 || length_ == 0 || record.size() != length_) {
         return false;
     }
-    std::clearerr(file_.get());
     const auto offset = static_cast<long>((recordNumber - 1) * length_);
     // The record right after the one read last needs no seek: a seek empties the
     // file's buffer, and every record would cost a seek and a read of the system.
-    if (offset != next_ && (offset < 0 || std::fseek(file_.get(), offset, SEEK_SET) != 0)) {
-        next_ = -1;
-        return false;
+    // The file stands there only after a whole read, so no end or error is flagged.
+    if (offset != next_) {
+        std::clearerr(file_.get());
+        if (offset < 0 || std::fseek(file_.get(), offset, SEEK_SET) != 0) {
+            next_ = -1;
+            return false;
+        }
     }
     if (std::fread(record.data(), 1, length_, file_.get()) != length_) {
         next_ = -1;

@@ -23,6 +23,8 @@ class RecordFile {
 public:
     // Opens an existing regular file; IsOpen() tells whether that worked.
     RecordFile(const std::filesystem::path& path, std::size_t recordLength);
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
 
     bool IsOpen() const { return file_ != nullptr; }
 
@@ -45,6 +47,9 @@ private:
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
 
+    // The file's buffer, ours so that it is large enough for a whole catalogue file
+    // and needs no look at the file to size it. Made before the file and gone after it.
+    std::unique_ptr<char[]> buffer_;
     std::unique_ptr<std::FILE, Closer> file_;
     std::size_t length_;
     long next_ = -1; // where the file stands after the last whole read, or -1

@@ -140,5 +140,38 @@ TEST(Catalogue, ADirectoryInPlaceOfAFileFails) {
     EXPECT_EQ(LoadCatalogue(state, dir.path()).message, kSpecNotFound);
 }
 
+// The name as written is the one taken whenever it is there, even when it cannot be
+// read and a file of the same name in other case could.
+TEST(Catalogue, TheExactNameIsTakenEvenWhereItCannotBeRead) {
+    GameDir dir;
+    std::filesystem::copy_file(dir / "beamspec.dat", dir / "BEAMSPEC.DAT");
+    dir.Remove("beamspec.dat");
+    std::filesystem::create_directory(dir / "beamspec.dat");
+    AppState state;
+    EXPECT_EQ(LoadCatalogue(state, dir.path()).message, kSpecNotFound);
+
+    // A link to nowhere counts as there, too.
+    dir.Remove("beamspec.dat");
+    std::filesystem::create_symlink(dir / "no-such-file", dir / "beamspec.dat");
+    EXPECT_EQ(LoadCatalogue(state, dir.path()).message, kSpecNotFound);
+
+    // Without the exact name, the other case is found.
+    dir.Remove("beamspec.dat");
+    EXPECT_TRUE(LoadCatalogue(state, dir.path()).ok);
+}
+
+TEST(Catalogue, NoGameDirectoryFindsNoFile) {
+    // The current directory holds a whole game, but an unknown game directory reads
+    // nothing from it.
+    GameDir dir;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    AppState state;
+    const LoadResult result = LoadCatalogue(state, std::filesystem::path{});
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(result.message, kSpecNotFound);
+    EXPECT_EQ(state.SpecLoaded, 0);
+}
+
 } // namespace
 } // namespace korvane
