@@ -231,6 +231,50 @@ std::vector<std::string> AllItems(const std::string& text) {
     return items;
 }
 
+std::vector<std::string> ItemsByHand(std::string_view text) {
+    const auto separator = [](char c) {
+        return c == ',' || c == '\n' || c == '\r';
+    };
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t';
+    };
+    std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    std::vector<std::string> items;
+    while (at < text.size()) {
+        while (at < text.size() && blank(text[at])) {
+            ++at;
+        }
+        std::string item;
+        if (at < text.size() && text[at] == '"') {
+            const auto close = text.find('"', at + 1);
+            const auto end = close == std::string_view::npos ? text.size() : close;
+            item = text.substr(at + 1, end - at - 1);
+            at = end;
+            while (at < text.size() && !separator(text[at])) {
+                ++at;
+            }
+        } else {
+            const auto start = at;
+            while (at < text.size() && !separator(text[at])) {
+                ++at;
+            }
+            auto last = at;
+            while (last > start && blank(text[last - 1])) {
+                --last;
+            }
+            item = text.substr(start, last - start);
+        }
+        if (at < text.size()) {
+            const char taken = text[at++];
+            if (taken == '\r' && at < text.size() && text[at] == '\n') {
+                ++at;
+            }
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
 ScratchDir::ScratchDir() {
     std::random_device seed;
     const auto base = std::filesystem::temp_directory_path();

@@ -54,6 +54,14 @@ std::optional<std::int16_t> HullNumberByHand(std::string_view item);
 // Every item of text, read with the core's ItemReader from memory.
 std::vector<std::string> AllItems(const std::string& text);
 
+// Every item of text read by hand, by the rules of hull.txt: an optional UTF-8
+// byte-order mark first; then, as long as text is left, an item: blanks and tabs
+// skipped, then either a quoted item (up to the next quote mark or the end, anything
+// after the closing quote up to the separator dropped) or a bare one (up to the next
+// comma or line end, blanks and tabs trimmed); then its separator: a comma, LF, CR, or
+// CR LF taken as one.
+std::vector<std::string> ItemsByHand(std::string_view text);
+
 // An empty directory of its own under the system's temporary directory, removed with
 // everything in it when the object goes away (at the end of a fuzzing run).
 class ScratchDir {

@@ -259,7 +259,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t>* trueHull = FileBytes(entries, "truehull.dat");
     std::optional<std::vector<std::string>> items;
     if (const auto* text = FileBytes(entries, "hull.txt")) {
-        items = fuzz::AllItems(std::string(text->begin(), text->end()));
+        items = fuzz::ItemsByHand(
+            std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
     }
 
     FleetModel model;

@@ -1,11 +1,12 @@
 // A whole game directory packed into one fuzz input, and unpacked again.
 //
 // A pack is a run of entries. Each starts with the marker "\nKVFILE" and one letter
-// that names the entry ('a'..'p'; any other byte is taken modulo 16 from 'a'); the
+// that names the entry ('a'..'x'; any other byte is taken modulo 24 from 'a'); the
 // entry's bytes follow, up to the next marker or the end of the input. Bytes before
 // the first marker are not part of any entry. Letters name the game files under
-// their own names and in other cases, and directories standing where a file should
-// be; a later entry of the same name replaces an earlier one.
+// their own names and under two names in other cases each, so that the lookup that
+// ignores case can have several names to choose from, and directories standing where
+// a file should be; a later entry of the same name replaces an earlier one.
 #pragma once
 
 #include <array>
@@ -26,23 +27,35 @@ struct PackEntry {
     bool directory;
 };
 
-inline constexpr std::array<PackEntry, 16> kPackEntries = {{
-    {"hullspec.dat", false}, // a
-    {"beamspec.dat", false}, // b
-    {"torpspec.dat", false}, // c
-    {"engspec.dat", false},  // d
-    {"truehull.dat", false}, // e
-    {"hull.txt", false},     // f
-    {"HULLSPEC.DAT", false}, // g
-    {"BeamSpec.dat", false}, // h
-    {"TORPSPEC.DAT", false}, // i
-    {"EngSpec.Dat", false},  // j
-    {"TRUEHULL.DAT", false}, // k
-    {"Hull.Txt", false},     // l
-    {"hullspec.dat", true},  // m
-    {"torpspec.dat", true},  // n
-    {"truehull.dat", true},  // o
-    {"hull.txt", true},      // p
+inline constexpr std::array<PackEntry, 24> kPackEntries = {{
+    // a..f: the game files
+    {"hullspec.dat", false},
+    {"beamspec.dat", false},
+    {"torpspec.dat", false},
+    {"engspec.dat", false},
+    {"truehull.dat", false},
+    {"hull.txt", false},
+    // g..l: the same in other cases
+    {"HULLSPEC.DAT", false},
+    {"BeamSpec.dat", false},
+    {"TORPSPEC.DAT", false},
+    {"EngSpec.Dat", false},
+    {"TRUEHULL.DAT", false},
+    {"Hull.Txt", false},
+    // m..r: and in others again
+    {"HullSpec.Dat", false},
+    {"BEAMSPEC.DAT", false},
+    {"TorpSpec.dat", false},
+    {"ENGSPEC.DAT", false},
+    {"TrueHull.Dat", false},
+    {"HULL.TXT", false},
+    // s..x: directories where a file should be
+    {"hullspec.dat", true},
+    {"torpspec.dat", true},
+    {"truehull.dat", true},
+    {"hull.txt", true},
+    {"EngSpec.Dat", true},
+    {"HULL.TXT", true},
 }};
 
 struct GameEntry {

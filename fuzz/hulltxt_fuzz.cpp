@@ -1,11 +1,12 @@
 // The text roster: the input is read as hull.txt.
 //
-// In memory, every item the ItemReader gives must be one the grammar allows (an
-// unquoted item holds no separator and no outer blanks), the items together are no
-// longer than the text, and writing them out again in quotes reads back to the same
-// items. ParseHullNumber must agree with the definition of a hull number read by
-// hand. Then the input is written as hull.txt and every race is picked from it: the
-// pick must match the items, block by block, slot by slot.
+// In memory, the ItemReader must give the items the rules of hull.txt give when the
+// text is read by hand (fuzz::ItemsByHand), a bare item holds no separator and no
+// outer blanks, the items together are no longer than the text, and writing them out
+// again in quotes reads back to the same items. ParseHullNumber must agree with the
+// definition of a hull number read by hand, on every item and on the whole input.
+// Then the input is written as hull.txt and every race is picked from it: the pick
+// must match the items, block by block, slot by slot.
 #include "fuzz/check.h"
 #include "gamedata/hulltxt.h"
 #include "gamedata/roster.h"
@@ -72,7 +73,9 @@ void CheckItems(const std::string& text, const std::vector<std::string>& items) 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::vector<std::string> items = fuzz::AllItems(text);
+    KORVANE_CHECK(items == fuzz::ItemsByHand(text));
     CheckItems(text, items);
+    KORVANE_CHECK(ParseHullNumber(text) == fuzz::HullNumberByHand(text));
 
     static const fuzz::ScratchDir dir;
     dir.Clear();
@@ -91,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool ok = race >= 0 && race < kRaceCount;
         for (std::size_t slot = 0; ok && slot < kRosterSlots; ++slot) {
             const auto at = static_cast<std::size_t>(race * kItemsPerRace + 2) + slot;
-            const auto number = at < items.size() ? ParseHullNumber(items[at]) : std::nullopt;
+            const auto number =
+                at < items.size() ? fuzz::HullNumberByHand(items[at]) : std::nullopt;
             ok = number.has_value();
             if (ok) {
                 expected[slot] = *number;

@@ -113,8 +113,16 @@ void GameDirSeeds(const Seeds& seeds, const sample::GameData& game) {
     shortHulls[0].second = Cut(shortHulls[0].second, 3 * layout::hull::Length + 10);
     seeds.Add("hullspec-cut-short", fuzz::Pack(shortHulls));
 
+    // Two other-case names for each file, one whole and one cut short: the name that
+    // comes first in byte order decides whether the file is read.
+    auto twoCases = otherCase;
+    for (const auto& [letter, bytes] : whole) {
+        twoCases.emplace_back(static_cast<char>(letter + 12), Cut(bytes, bytes.size() / 2));
+    }
+    seeds.Add("sample-two-other-cases", fuzz::Pack(twoCases));
+
     auto torpDirectory = whole;
-    torpDirectory[2] = {'n', {}};
+    torpDirectory[2] = {'t', {}};
     seeds.Add("torpspec-is-a-directory", fuzz::Pack(torpDirectory));
 
     seeds.Add("rosters-only", fuzz::Pack({whole[4], whole[5]}));
