@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvane-launch [DIR]: what the desktop entry starts. Korvane reads its game from the
 // directory it is started in and takes no command line, so this asks the player which
 // game directory to open, once per start, and then becomes Korvane there. Given a

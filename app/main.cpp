@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Korvane: started in the game's directory, it opens the main window on the one
 // AppState of the run and ends when no window is left.
 #include "gamedata/appstate.h"

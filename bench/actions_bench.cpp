@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvane-actions-bench [-v] [COUNT]: each player action on the live windows, on the sample
 // game, timed from the simulated click or key to the moment every part of the screen
 // it changes has been painted: race pick to a painted hull list, hull pick to a

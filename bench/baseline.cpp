@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up baseline: what any Qt Widgets program pays to show a window. One empty
 // window of the main window's size (9030 x 6600 twips, 602 x 440 pixels) with one text
 // label, in the style and application font korvane sets up (Fusion; the face its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The core's benchmarks: the catalogue load against plain reads of the same four files,
 // the ship cost, and adding a ship to a fleet with the fleet's totals.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The paint probe of the start-up benchmark, linked into korvane-probe (korvane's own
 // sources) and korvane-baseline, and into nothing else.
 //

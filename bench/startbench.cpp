@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvane-startbench PAIRS PROGRAM BASELINE: start-up of PROGRAM against BASELINE.
 //
 // Both programs carry the paint probe (probe.cpp): each reports on standard output the

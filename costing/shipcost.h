@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of one ship: a hull and its fit-out, in the four currencies.
 #pragma once
 

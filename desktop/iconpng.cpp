@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvane-iconpng SVG SIZE PNG: renders the SVG icon into a SIZE x SIZE PNG with a
 // transparent background. Run at build time for the icon theme's fixed sizes.
 #include <QImage>

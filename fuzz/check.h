@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the fuzz targets share: a check that ends the run when an invariant breaks,
 // record checks worked out from the bytes on their own, and a scratch directory to
 // write game files into.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole game directory: the input is unpacked (see gamepack.h) into a fresh
 // directory, the catalogue is loaded from it, every race is picked from both rosters,
 // and the hulls of each successful pick are priced and added to the fleets.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "fuzz/gamepack.h"
 
 namespace korvane::fuzz {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole game directory packed into one fuzz input, and unpacked again.
 //
 // A pack is a run of entries. Each starts with the marker "\nKVFILE" and one letter

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text roster: the input is read as hull.txt.
 //
 // In memory, the ItemReader must give the items the rules of hull.txt give when the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four record decoders over any bytes.
 //
 // The input is read as a file of each record type in turn (up to 128 records): every whole record

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvane-fuzz-seeds DIR: writes the seed inputs of every fuzz target into
 // DIR/<target>/, all made from the invented sample game and variations of it.
 #include "fuzz/gamepack.h"

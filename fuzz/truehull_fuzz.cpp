@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The binary roster: the input is written as truehull.dat and every race is picked
 // from it, along with a race on either side of 0..10.
 //

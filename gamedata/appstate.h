@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one store of the running program.
 //
 // Windows come and go; the catalogue, the picked race's roster, the picked hull and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Component records of the game's catalogue and their byte layouts.
 //
 // The game keeps hulls, beam weapons, torpedo systems and engines in four files of

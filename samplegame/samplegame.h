@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An invented game directory, written by Korvane's own code.
 //
 // Every name and number here is made up for Korvane: the tests write it into

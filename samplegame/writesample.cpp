@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvane-sample DIR: writes the invented sample game directory into DIR.
 #include "samplegame/samplegame.h"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Korvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a running Korvane through AT-SPI, as a screen reader does, while typing into it
 with xdotool as a keyboard-only player would; run by scripts/atspi-check inside its own
 D-Bus session and X server.

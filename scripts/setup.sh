@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Korvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by scripts/demo, scripts/test and scripts/fuzz: install what is missing from
 # Debian's packages, then configure and build incrementally into build/ (build-asan/
 # for the sanitized build, build-fuzz/ for the fuzz targets).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading the catalogue from a game directory, and every way it fails.
 #include "gamedata/catalogue.h"
 #include "support/gamedir.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Adding ships to the three fleets, deleting them, and the fleet totals.
 #include "costing/fleets.h"
 

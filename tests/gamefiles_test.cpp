@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding pictures in the game directory, and telling a whole picture file from a cut one.
 #include "gamedata/gamefiles.h"
 #include "support/gamedir.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading fixed-length records in any order, across failures, from files written here.
 #include "gamedata/recordfile.h"
 #include "support/gamedir.h"

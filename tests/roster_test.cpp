@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a race's hull roster from truehull.dat and from hull.txt.
 #include "gamedata/hulltxt.h"
 #include "gamedata/roster.h"

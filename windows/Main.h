@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: the race buttons that start a ship build, the "Use HULL.TXT" box,
 // a line for error messages, and the three fleets with their Delete buttons and
 // totals. Its Load reads the catalogue until that has worked once.

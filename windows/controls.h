@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls the windows are built from, on Qt Widgets: positions in twips, the
 // fonts and colours of the window tables, and the few behaviours the windows rely on
 // (a list's Click, a scroll bar's Change, a button that answers Enter only when it has

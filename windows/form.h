@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The thin form layer over Qt: windows that load before they first show, unload by
 // being destroyed, and a program that ends when no window is left.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The build window: the picked hull's figures and picture, the beam, engine and
 // torpedo lists, the beam and launcher counts, each part's figures and the whole
 // ship's cost, and the buttons that add the ship to a fleet.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hull list: the hulls the picked race may build, in roster order. Line k
 // stands for roster slot k + 1; a pick opens the build window for that hull.
 #pragma once

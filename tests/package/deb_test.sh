@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # deb_test.sh BUILD_DIR VERSION SAMPLE_WRITER [DEB]: makes the Debian package with
 # CPack into a scratch folder (or takes DEB, made already), unpacks it there and checks
 # what it holds and what it depends on:

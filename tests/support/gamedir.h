@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game directory of its own for one test: the sample game written into a fresh
 // temporary directory, removed again when the test ends.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the keyboard and a screen reader find in each window: the control each window
 // opens on, the Tab order, and what QAccessible tells assistive technology about each
 // control: its role, its name, its description and the value it shows.

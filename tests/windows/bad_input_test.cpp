@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Damaged game directories: every file Korvane reads, broken in every way a copy, an
 // editor or another version of the game can break it. Each row says what the player
 // sees; every row also checks that no fleet changed and that Korvane stays up. A

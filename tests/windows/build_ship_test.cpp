@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The build window: hull figures and picture, part lists, counts, costs and adds.
 #include "driver.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole cycle of windows, as a player goes through it.
 #include "costing/shipcost.h"
 #include "driver.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays Korvane as a player would, for the window tests: a sample game directory of
 // its own as the working directory, one AppState, the windows, and the player's
 // clicks and keys sent through Qt Test. Controls are found by their object names.

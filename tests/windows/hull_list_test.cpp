@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hull list: one line per roster slot up to the first empty one, and picks.
 #include "driver.h"
 

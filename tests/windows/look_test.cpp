@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The faces the windows set their texts in: each family the window tables name is set
 // in the face the toolkit itself takes for it through InstallLook's substitutes. CTest
 // runs this with the fonts as installed and with DejaVu's core faces alone.

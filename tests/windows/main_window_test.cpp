@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: catalogue and roster failures, the "Use HULL.TXT" box, and the
 // Delete buttons of the fleets.
 #include "costing/fleets.h"

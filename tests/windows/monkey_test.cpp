@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ten thousand seeded random player actions on the live windows: clicks on any
 // enabled control, list picks by mouse and keyboard, scroll bar moves, Tab and arrow
 // keys; the close box and EXIT only at the end. After every action the fleets, the

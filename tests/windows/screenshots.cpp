@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvane-screenshots DIR: plays a short build on the sample game, offscreen, and
 // saves a picture of each window into DIR (main.png, hull-list.png, build-ship.png).
 #include "driver.h"

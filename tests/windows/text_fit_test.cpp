@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text stays inside its control, with whatever fonts this machine has: CTest runs
 // this once with the fonts as installed (the substitutes of InstallLook) and once with
 // DejaVu's core faces alone. Each window is checked with the texts the sample game puts
