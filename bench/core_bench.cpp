@@ -19,6 +19,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <unistd.h>
 #include <vector>
 
@@ -62,7 +63,8 @@ void BM_LoadCatalogue(benchmark::State& state) {
     const auto& dir = Game().path();
     auto app = std::make_unique<AppState>();
     for (auto _ : state) {
-        const LoadResult result = LoadCatalogue(*app, dir);
+        LoadResult result = LoadCatalogue(*app, dir);
+        // Not const: Google Benchmark 1.8 deprecates DoNotOptimize on a const value.
         benchmark::DoNotOptimize(result);
         if (!result.ok) {
             state.SkipWithError("LoadCatalogue failed on the sample game");
@@ -129,7 +131,7 @@ void BM_RecalcShipCost(benchmark::State& state) {
     for (auto _ : state) {
         const FitOut fit{&game.beams[part % kBeamCount], hull.Beams, &game.torps[part % kTorpCount],
                          hull.Tubes, &game.engines[part % kEngineCount]};
-        const ShipCost cost = RecalcShipCost(hull, fit);
+        ShipCost cost = RecalcShipCost(hull, fit);
         benchmark::DoNotOptimize(cost);
         sum += cost.MC;
         ++part;
@@ -158,7 +160,7 @@ void BM_AddToFleetAndTotals(benchmark::State& state) {
             state.ResumeTiming();
         }
         const AddResult added = AddToFleet(*app, 1, shown);
-        const ShipCost total = FleetTotals(*app, 1);
+        ShipCost total = FleetTotals(*app, 1);
         benchmark::DoNotOptimize(total);
         if (!added.added || total.MC != 40 * app->FleetCount[0]) {
             state.SkipWithError("AddToFleet or FleetTotals went wrong");
@@ -168,6 +170,16 @@ void BM_AddToFleetAndTotals(benchmark::State& state) {
 }
 BENCHMARK(BM_AddToFleetAndTotals);
 
+// Whether a run stopped with an error: Google Benchmark 1.7 (Debian 12) says so in
+// error_occurred, 1.8 and later (Debian 13) in skipped, which also tells a skip.
+template <typename Run> bool StoppedWithError(const Run& run) {
+    if constexpr (requires { run.skipped; }) {
+        return run.skipped == std::remove_cvref_t<decltype(run.skipped)>::SkippedWithError;
+    } else {
+        return run.error_occurred;
+    }
+}
+
 // The console report, remembering whether any benchmark stopped with an error.
 class CheckingReporter : public benchmark::ConsoleReporter {
 public:
@@ -175,7 +187,7 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            failed_ = failed_ || run.error_occurred;
+            failed_ = failed_ || StoppedWithError(run);
         }
         ConsoleReporter::ReportRuns(runs);
     }
