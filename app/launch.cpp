@@ -5,17 +5,34 @@
 // directory it is started in and takes no command line, so this asks the player which
 // game directory to open, once per start, and then becomes Korvane there. Given a
 // directory, it asks nothing and opens that one.
+#include "app/commandline.h"
+#include "app/icon.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QIcon>
 #include <QMessageBox>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
 namespace {
+
+constexpr korvane::app::CommandLine kCommandLine{
+    "korvane-launch",
+    "Usage: korvane-launch [GAME-DIRECTORY]\n"
+    "       korvane-launch --help | --version\n"
+    "\n"
+    "Starts korvane in GAME-DIRECTORY. Without one, it asks in a folder chooser which\n"
+    "game directory to open; this is what the desktop's menu entry starts.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "Use \"--\" before a directory whose name begins with a dash. See korvane-launch(6).\n",
+    true};
 
 int Fail(const QString& message) {
     QMessageBox::critical(nullptr, "Korvane", message);
@@ -25,6 +42,12 @@ int Fail(const QString& message) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // --help, --version and refusals are answered here, before any window system.
+    const auto asked = korvane::app::ReadCommandLine(kCommandLine, argc, argv);
+    if (const int status = korvane::app::Answer(kCommandLine, asked, stdout, stderr); status >= 0) {
+        return status;
+    }
+
     // The desktop's startup notice belongs to the first window shown. The toolkit takes
     // it for this program; it goes on to Korvane when no chooser has been shown.
     const char* const notices[] = {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"};
@@ -35,18 +58,16 @@ int main(int argc, char** argv) {
         }
     }
 
-    QApplication app(argc, argv);
+    // The toolkit sees no argument: a directory after "--" is not one of its options.
+    int toolkitArgc = 1;
+    QApplication app(toolkitArgc, argv);
     QApplication::setApplicationName("Korvane");
     QApplication::setDesktopFileName("korvane");
-    QApplication::setWindowIcon(QIcon(":/korvane/korvane.svg"));
+    QApplication::setWindowIcon(korvane::app::WindowIcon());
 
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 2) {
-        return Fail("Usage: korvane-launch [GAME DIRECTORY]");
-    }
     QString dir;
-    if (args.size() == 2) {
-        dir = args[1];
+    if (asked.directory) {
+        dir = QFile::decodeName(asked.directory->c_str());
         for (const auto& [name, value] : startupNotices) {
             qputenv(name, value);
         }

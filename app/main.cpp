@@ -2,22 +2,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Korvane: started in the game's directory, it opens the main window on the one
-// AppState of the run and ends when no window is left.
+// AppState of the run and ends when no window is left. It takes no arguments; --help
+// and --version answer without a window.
+#include "app/commandline.h"
+#include "app/icon.h"
 #include "gamedata/appstate.h"
 #include "windows/controls.h"
 #include "windows/form.h"
 
 #include <QApplication>
-#include <QIcon>
+#include <cstdio>
 #include <memory>
 
+namespace {
+
+constexpr korvane::app::CommandLine kCommandLine{
+    "korvane",
+    "Usage: korvane\n"
+    "       korvane --help | --version\n"
+    "\n"
+    "Prices ships for a space strategy game. Start it, without arguments, in the game's\n"
+    "directory: it reads the game's catalogue (hullspec.dat, beamspec.dat, torpspec.dat,\n"
+    "engspec.dat), its hull roster (truehull.dat, or hull.txt) and the hull pictures\n"
+    "(BMP/VPL<number>.BMP) from there, and writes nothing.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "korvane-launch asks for the game directory first. See korvane(6).\n",
+    false};
+
+} // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    if (argc > 1) {
+        // --help, --version and refusals are answered here, before any window system.
+        const auto asked = korvane::app::ReadCommandLine(kCommandLine, argc, argv);
+        if (const int status = korvane::app::Answer(kCommandLine, asked, stdout, stderr);
+            status >= 0) {
+            return status;
+        }
+    }
+
+    // A start with only "--" is a plain start; the toolkit sees no argument.
+    int toolkitArgc = 1;
+    QApplication app(toolkitArgc, argv);
     QApplication::setApplicationName("Korvane");
-    QApplication::setApplicationVersion("3.0");
+    QApplication::setApplicationVersion(KORVANE_VERSION);
     QApplication::setDesktopFileName("korvane");
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(":/korvane/korvane.svg"));
+    QApplication::setWindowIcon(korvane::app::WindowIcon());
     korvane::ui::InstallLook();
 
     // Big enough (tables and fleets) to live on the heap rather than the stack.

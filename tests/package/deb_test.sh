@@ -4,12 +4,13 @@
 # deb_test.sh BUILD_DIR VERSION SAMPLE_WRITER [DEB]: makes the Debian package with
 # CPack into a scratch folder (or takes DEB, made already), unpacks it there and checks
 # what it holds and what it depends on:
-# - exactly the files a player needs, under /usr, the programs stripped and free of
-#   build-tree run paths;
+# - exactly the files a player needs, under /usr with the programs in /usr/games, the
+#   programs stripped and free of build-tree run paths;
+# - no error or warning from lintian, Debian's package checker;
 # - a desktop entry and metainfo clean under their validators, whose program, icon
 #   and desktop id are all in the package, and icons of the sizes their folders name;
-# - Depends: exactly the packages of the libraries the programs link, plus those of
-#   what the toolkit loads at run time (the SVG icon engine, the substitute fonts);
+# - Depends: exactly the packages of the libraries the programs link, plus that of the
+#   substitute fonts the toolkit loads at run time;
 # - the launcher from the package, given a game directory, becomes the korvane beside
 #   it, running in that directory.
 set -uo pipefail
@@ -79,8 +80,13 @@ check "it has a summary and a long description" \
 sizes=(16 22 24 32 48 64 128 256)
 expected="$(
     {
-        echo usr/bin/korvane
-        echo usr/bin/korvane-launch
+        echo usr/games/korvane
+        echo usr/games/korvane-launch
+        echo usr/share/man/man6/korvane.6.gz
+        echo usr/share/man/man6/korvane-launch.6.gz
+        echo usr/share/doc/korvane/copyright
+        echo usr/share/doc/korvane/changelog.Debian.gz
+        echo usr/share/lintian/overrides/korvane
         echo usr/share/applications/korvane.desktop
         echo usr/share/metainfo/org.korvane.korvane.metainfo.xml
         echo usr/share/icons/hicolor/scalable/apps/korvane.svg
@@ -90,16 +96,22 @@ expected="$(
     } | sort
 )"
 actual="$(cd "$root" && find . -not -type d | sed 's|^\./||' | sort)"
-check "the package holds exactly the programs, the entry, the metainfo and the icons" \
+check "the package holds exactly the programs, their manual pages, the entry, the metainfo, the icons, the copyright, the changelog and the lintian overrides" \
     same "$expected" "$actual"
 
 for program in korvane korvane-launch; do
-    file="$root/usr/bin/$program"
+    file="$root/usr/games/$program"
     check "$program is executable" test -x "$file"
     check "$program carries no run path into the build tree" \
         same "" "$(objdump -p "$file" | grep -E '^\s*(RPATH|RUNPATH)')"
     check "$program is stripped" same "" "$(objdump -h "$file" | grep -E '\.(debug_info|symtab)\b')"
 done
+
+# --- Debian's package checker: any error or warning fails (it sees the copyright file,
+# the changelog, the manual pages and the section). Informational and pedantic notes may
+# stay.
+lintian_says="$(lintian --fail-on none "$deb" 2>&1)"
+check "lintian reports no error or warning" same "" "$(echo "$lintian_says" | grep -E '^[EW]: ')"
 
 # --- Desktop entry, metainfo, icons.
 desktop="$root/usr/share/applications/korvane.desktop"
@@ -114,8 +126,8 @@ quietly() { # runs a command, showing its output only when it fails
 check "appstreamcli validate is clean" quietly appstreamcli validate --no-net --pedantic "$metainfo"
 check "appstreamcli validate-tree is clean" quietly appstreamcli validate-tree --no-net "$root"
 entry() { sed -n "s/^$1=//p" "$desktop"; }
-check "the entry's Exec is a program of the package" test -x "$root/usr/bin/$(entry Exec | cut -d' ' -f1)"
-check "the entry's TryExec is a program of the package" test -x "$root/usr/bin/$(entry TryExec)"
+check "the entry's Exec is a program of the package" test -x "$root/usr/games/$(entry Exec | cut -d' ' -f1)"
+check "the entry's TryExec is a program of the package" test -x "$root/usr/games/$(entry TryExec)"
 check "the entry's Icon is the package's icon" \
     test -f "$root/usr/share/icons/hicolor/scalable/apps/$(entry Icon).svg"
 check "the metainfo launches the package's entry" same korvane.desktop \
@@ -136,15 +148,14 @@ done
 
 # --- Depends.
 # The files whose packages the programs need: the libraries they link, and what the
-# toolkit loads that no link names, the window icon's SVG engine and the faces
-# InstallLook puts first for the fonts the windows name.
+# toolkit loads that no link names, the faces InstallLook puts first for the fonts the
+# windows name. (The window icon is PNGs built into the programs: no SVG plugin.)
 files=()
-for program in "$root"/usr/bin/*; do
+for program in "$root"/usr/games/*; do
     for soname in $(objdump -p "$program" | awk '$1 == "NEEDED" {print $2}'); do
         files+=("$(ldd "$program" | awk -v so="$soname" '$1 == so {print $3}')")
     done
 done
-files+=("$(dpkg -S '*/iconengines/libqsvgicon.so' | head -1 | sed 's/^.*: //')")
 for family in P052 "Nimbus Sans" "URW Gothic"; do
     files+=("$(fc-list "$family" file | head -1 | sed 's/: *$//')")
 done
@@ -173,11 +184,11 @@ check "Depends is exactly what the programs link and load" same "$needed" "$depe
 # --- The launcher from the package becomes korvane in the directory it is given.
 game="$scratch/game"
 "$sample_writer" "$game"
-QT_QPA_PLATFORM=offscreen "$root/usr/bin/korvane-launch" "$game" >"$scratch/launch.log" 2>&1 &
+QT_QPA_PLATFORM=offscreen "$root/usr/games/korvane-launch" "$game" >"$scratch/launch.log" 2>&1 &
 launched=$!
 became=""
 for _ in $(seq 100); do
-    if [ "$(readlink "/proc/$launched/exe")" == "$root/usr/bin/korvane" ]; then
+    if [ "$(readlink "/proc/$launched/exe")" == "$root/usr/games/korvane" ]; then
         became="$(readlink "/proc/$launched/cwd")"
         break
     fi
