@@ -10,13 +10,16 @@ KORVANE_BUILD="${KORVANE_BUILD:-$KORVANE_ROOT/build}"
 KORVANE_ASAN_BUILD="${KORVANE_ASAN_BUILD:-$KORVANE_ROOT/build-asan}"
 KORVANE_FUZZ_BUILD="${KORVANE_FUZZ_BUILD:-$KORVANE_ROOT/build-fuzz}"
 
-# Everything the build, the tests and the program need, from Debian 12.
+# Everything the build, the tests and the program need, the same names in Debian 12
+# and 13. file serves CPack's search for library dependencies; lintian checks the
+# package, and reuse (through git, which tells it what the tree holds) the licence
+# notices.
 KORVANE_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     fonts-urw-base35 fonts-dejavu-core
-    dpkg-dev desktop-file-utils appstream fontconfig
+    dpkg-dev file desktop-file-utils appstream fontconfig git lintian reuse
     clang libclang-rt-dev llvm
 )
 
