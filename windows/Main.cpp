@@ -154,13 +154,13 @@ void Main::RefreshFleetTotals() {
 void Main::cmdPickRace_Click(int index) {
     const LoadResult result =
         LoadRaceHulls(state_, GameDirectory(), index, chkUseHull_->isChecked());
+    // A hull list left open by a failed catalogue load shows the earlier race, whether
+    // this pick works or not: unload it, and make it afresh for a race that loads.
+    host_.Unload(FormId::HullList);
     if (!result.ok) {
         lblError_->setText(QString::fromStdString(result.message));
         return;
     }
-    // A hull list left open by a failed catalogue load shows the earlier race: make it
-    // afresh for this one.
-    host_.Unload(FormId::HullList);
     host_.Show(FormId::HullList);
 }
 
