@@ -227,10 +227,9 @@ const HullSpec& frmBuildShip::Hull() const {
 }
 
 void frmBuildShip::Load() {
-    host_.Unload(FormId::HullList);
-    // The main window is open here only after a failed catalogue load left it beside
-    // the hull list; left open, it would show fleets this window changes.
-    host_.Unload(FormId::Main);
+    // Main is open here only beside the hull list, after a failed catalogue load; left
+    // open, it would show fleets this window changes.
+    host_.Cycle(FormId::BuildShip, CycleMoment::Load);
     fit_.hull = state_.SelectedHull;
     const HullSpec& h = Hull();
     // A damaged catalogue may hold negative maxima: they mount nothing.
