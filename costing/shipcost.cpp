@@ -33,8 +33,4 @@ ShipCost RecalcShipCost(const HullSpec& hull, const FitOut& fit) {
     return cost;
 }
 
-std::string NumberText(std::int64_t value) {
-    return std::to_string(value);
-}
-
 } // namespace korvane

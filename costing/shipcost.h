@@ -7,7 +7,6 @@
 #include "gamedata/records.h"
 
 #include <cstdint>
-#include <string>
 
 namespace korvane {
 
@@ -35,8 +34,5 @@ struct FitOut {
 // chosen engine times the hull's Engines. A torpedo's own price (TorpMC) is never
 // part of it. The result is rebuilt from the hull on every call.
 ShipCost RecalcShipCost(const HullSpec& hull, const FitOut& fit);
-
-// A number as the windows show it: plain decimal, a leading "-" when negative.
-std::string NumberText(std::int64_t value);
 
 } // namespace korvane

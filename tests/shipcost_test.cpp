@@ -70,8 +70,8 @@ TEST(ShipCost, ZeroBeamsCostsTheSameAsNoBeam) {
 TEST(ShipCost, AnotherEngineReplacesTheFormerShare) {
     const EngineSpec cheap = Engine(15);
     const EngineSpec dear = Engine(40);
-    RecalcShipCost(Hull(), {.engine = &cheap});
-    EXPECT_EQ(RecalcShipCost(Hull(), {.engine = &dear}).MC, 180);
+    EXPECT_EQ(RecalcShipCost(Hull(), {.engine = &cheap}).MC, 100 + 2 * 15);
+    EXPECT_EQ(RecalcShipCost(Hull(), {.engine = &dear}).MC, 100 + 2 * 40);
 }
 
 TEST(ShipCost, LargeEngineShareIsExact) {
@@ -81,12 +81,6 @@ TEST(ShipCost, LargeEngineShareIsExact) {
     EXPECT_EQ(RecalcShipCost(hull, {.engine = &engine}).MC, 100 + 300000);
     hull.Engines = -2;
     EXPECT_EQ(RecalcShipCost(hull, {.engine = &engine}).MC, 100 - 60000);
-}
-
-TEST(ShipCost, NumberTextIsPlainDecimal) {
-    EXPECT_EQ(NumberText(0), "0");
-    EXPECT_EQ(NumberText(123456), "123456");
-    EXPECT_EQ(NumberText(-45), "-45");
 }
 
 } // namespace

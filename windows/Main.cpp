@@ -121,9 +121,8 @@ void Main::Load() {
     if (state_.UseHullTxt == -1) {
         chkUseHull_->setChecked(true);
     }
-    if (state_.SpecLoaded == 1) {
-        host_.Unload(FormId::HullList);
-    } else {
+    host_.Cycle(FormId::Main, CycleMoment::Load);
+    if (state_.SpecLoaded != 1) {
         const LoadResult result = LoadCatalogue(state_, GameDirectory());
         if (!result.ok) {
             lblError_->setText(QString::fromStdString(result.message));
@@ -154,13 +153,11 @@ void Main::RefreshFleetTotals() {
 void Main::cmdPickRace_Click(int index) {
     const LoadResult result =
         LoadRaceHulls(state_, GameDirectory(), index, chkUseHull_->isChecked());
+    host_.Cycle(FormId::Main, CycleMoment::RacePick);
     if (!result.ok) {
         lblError_->setText(QString::fromStdString(result.message));
         return;
     }
-    // A hull list left open by a failed catalogue load shows the earlier race: make it
-    // afresh for this one.
-    host_.Unload(FormId::HullList);
     host_.Show(FormId::HullList);
 }
 

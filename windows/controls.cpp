@@ -3,8 +3,6 @@
 
 #include "windows/controls.h"
 
-#include "costing/shipcost.h"
-
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -179,7 +177,7 @@ std::array<QLabel*, 4> MakeCostTotals(QWidget* parent, int left, int top, const 
 
 void ShowCost(const std::array<QLabel*, 4>& labels, const std::array<std::int64_t, 4>& values) {
     for (std::size_t c = 0; c < labels.size(); ++c) {
-        labels[c]->setText(QString::fromStdString(NumberText(values[c])));
+        labels[c]->setText(QString::number(values[c]));
     }
 }
 

@@ -103,6 +103,25 @@ void FormHost::Unload(FormId id) {
     QMetaObject::invokeMethod(this, &FormHost::EndIfNoneLeft, Qt::QueuedConnection);
 }
 
+void FormHost::Cycle(FormId window, CycleMoment when) {
+    const bool catalogue = state_.SpecLoaded == 1;
+    for (const CycleRule& rule : kWindowCycle) {
+        if (rule.window == window && rule.when == when &&
+            !(rule.keptWithoutCatalogue && !catalogue)) {
+            Unload(rule.unloads);
+        }
+    }
+}
+
+bool FormHost::MayStandTogether(FormId a, FormId b) const {
+    return std::any_of(kWindowCycle.begin(), kWindowCycle.end(), [&](const CycleRule& rule) {
+        const bool pair =
+            (rule.window == a && rule.unloads == b) || (rule.window == b && rule.unloads == a);
+        return pair && rule.when == CycleMoment::Load && rule.keptWithoutCatalogue &&
+               state_.SpecLoaded != 1;
+    });
+}
+
 void FormHost::EndIfNoneLeft() {
     if (std::none_of(open_.begin(), open_.end(), [](const auto& f) { return !f.isNull(); })) {
         emit AllUnloaded();

@@ -23,6 +23,30 @@ namespace korvane::ui {
 
 enum class FormId { Main, HullList, BuildShip };
 
+// The window cycle. One window stands on screen at a time: each window's load unloads
+// the others. The one pair: Main shown from the hull list before the catalogue has
+// ever loaded leaves that list open beside it, hidden under it (Main's load tries the
+// catalogue again and the player may still go on from the list). A race pick on Main
+// unloads a list left so, whether the roster loads or not: its lines stand for the
+// earlier race, and a new list is made for the new one.
+enum class CycleMoment { Load, RacePick };
+
+struct CycleRule {
+    FormId window;
+    CycleMoment when;
+    FormId unloads;
+    bool keptWithoutCatalogue = false; // left open while SpecLoaded is not 1
+};
+
+inline constexpr std::array<CycleRule, 6> kWindowCycle = {{
+    {FormId::Main, CycleMoment::Load, FormId::HullList, true},
+    {FormId::Main, CycleMoment::RacePick, FormId::HullList},
+    {FormId::HullList, CycleMoment::Load, FormId::Main},
+    {FormId::HullList, CycleMoment::Load, FormId::BuildShip},
+    {FormId::BuildShip, CycleMoment::Load, FormId::HullList},
+    {FormId::BuildShip, CycleMoment::Load, FormId::Main},
+}};
+
 class FormHost;
 
 class Form : public QWidget {
@@ -34,8 +58,6 @@ public:
     // button.
     Form(FormHost& host, AppState& state, FormId id, const QString& caption, int widthTwips,
          int heightTwips, const QColor& background);
-
-    FormId Id() const { return id_; }
 
     // Runs once, after the controls are made and before the window first shows.
     virtual void Load() = 0;
@@ -59,6 +81,11 @@ public:
 
     void Show(FormId id);
     void Unload(FormId id);
+
+    // Unloads what the window cycle says the moment of window unloads.
+    void Cycle(FormId window, CycleMoment when);
+    // Whether the two windows may stand open together now, as the cycle keeps them.
+    bool MayStandTogether(FormId a, FormId b) const;
 
     // The open window, or nullptr.
     Form* Find(FormId id) const;

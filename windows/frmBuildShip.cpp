@@ -25,8 +25,9 @@ constexpr int kTubeLeft = 3480;
 constexpr int kDurRow = 4320, kTriRow = 4560, kMolRow = 4800, kMcRow = 5040;
 constexpr int kTorpCostRow = 5280, kKillRow = 5640, kDestroyRow = 5880, kButtonRow = 6360;
 
+// Every number on the window shows as plain decimal text, "-" before a negative one.
 QString Number(std::int64_t value) {
-    return QString::fromStdString(NumberText(value));
+    return QString::number(value);
 }
 
 QString Text(const std::string& utf8) {
@@ -221,15 +222,15 @@ frmBuildShip::CostLabels frmBuildShip::MakeColumn(int left, const QString& part,
 
 const HullSpec& frmBuildShip::Hull() const {
     static const HullSpec none;
-    const HullSpec* hull = state_.Hull(state_.SelectedHull);
+    const HullSpec* hull = state_.Hull(fit_.hull);
     return hull != nullptr ? *hull : none;
 }
 
 void frmBuildShip::Load() {
-    host_.Unload(FormId::HullList);
-    // The main window is open here only after a failed catalogue load left it beside
-    // the hull list; left open, it would show fleets this window changes.
-    host_.Unload(FormId::Main);
+    // Main is open here only beside the hull list, after a failed catalogue load; left
+    // open, it would show fleets this window changes.
+    host_.Cycle(FormId::BuildShip, CycleMoment::Load);
+    fit_.hull = state_.SelectedHull;
     const HullSpec& h = Hull();
     // A damaged catalogue may hold negative maxima: they mount nothing.
     const int tubes = std::max<int>(h.Tubes, 0);
@@ -249,7 +250,8 @@ void frmBuildShip::Load() {
     if (tubes != 0) {
         hscTubeNum_->setMaximum(tubes);
         hscTubeNum_->setValue(tubes);
-        lblTubeNum_->setText(Number(tubes));
+        fit_.tubeCount = tubes;
+        lblTubeNum_->setText(Number(fit_.tubeCount));
     } else {
         hscTubeNum_->hide();
     }
@@ -258,7 +260,8 @@ void frmBuildShip::Load() {
     if (beams == 0) {
         hscBeamNum_->hide();
     }
-    lblBeamNum_->setText(Number(beams));
+    fit_.beamCount = beams;
+    lblBeamNum_->setText(Number(fit_.beamCount));
 
     lblShipName_->setText(Text(h.Name));
     LoadPicture(h);
@@ -274,7 +277,7 @@ void frmBuildShip::Load() {
         lstTorpList_->AddItem(Text(torp.Name));
     }
     lstTorpList_->setEnabled(tubes != 0);
-    RecalcShipCost();
+    Reprice();
 }
 
 void frmBuildShip::LoadPicture(const HullSpec& hull) {
@@ -292,64 +295,65 @@ void frmBuildShip::LoadPicture(const HullSpec& hull) {
     Image1_->setPixmap(QPixmap::fromImage(image));
 }
 
-void frmBuildShip::RecalcShipCost() {
+void frmBuildShip::Reprice() {
+    // The picks are the lists' selections, taken afresh on every change.
+    fit_.beam = lstBeamList_->ListIndex() + 1;
+    fit_.engine = lstEngineList_->ListIndex() + 1;
+    fit_.torp = lstTorpList_->ListIndex() + 1;
+    FitOut parts;
+    if (fit_.beam > 0) {
+        parts.beam = &state_.BeamTable[static_cast<std::size_t>(fit_.beam - 1)];
+        parts.beamCount = fit_.beamCount;
+    }
+    if (fit_.torp > 0) {
+        parts.torp = &state_.TorpTable[static_cast<std::size_t>(fit_.torp - 1)];
+        parts.tubeCount = fit_.tubeCount;
+    }
+    if (fit_.engine > 0) {
+        parts.engine = &state_.EngineTable[static_cast<std::size_t>(fit_.engine - 1)];
+    }
+    cost_ = RecalcShipCost(Hull(), parts);
     lblAddMessage_->clear();
-    FitOut fit;
-    if (const int b = lstBeamList_->ListIndex(); b >= 0) {
-        fit.beam = &state_.BeamTable[static_cast<std::size_t>(b)];
-        fit.beamCount = lblBeamNum_->text().toInt();
-    }
-    if (const int t = lstTorpList_->ListIndex(); t >= 0) {
-        fit.torp = &state_.TorpTable[static_cast<std::size_t>(t)];
-        fit.tubeCount = lblTubeNum_->text().toInt();
-    }
-    if (const int e = lstEngineList_->ListIndex(); e >= 0) {
-        fit.engine = &state_.EngineTable[static_cast<std::size_t>(e)];
-    }
-    const ShipCost cost = korvane::RecalcShipCost(Hull(), fit);
-    ShowCost(shipCost_, {cost.Dur, cost.Tri, cost.Mol, cost.MC});
-}
-
-ShipCost frmBuildShip::ShownCost() const {
-    return {shipCost_[0]->text().toLongLong(), shipCost_[1]->text().toLongLong(),
-            shipCost_[2]->text().toLongLong(), shipCost_[3]->text().toLongLong()};
+    ShowCost(shipCost_, {cost_.Dur, cost_.Tri, cost_.Mol, cost_.MC});
 }
 
 void frmBuildShip::hscBeamNum_Change() {
-    lblBeamNum_->setText(Number(hscBeamNum_->value()));
-    RecalcShipCost();
+    fit_.beamCount = hscBeamNum_->value();
+    lblBeamNum_->setText(Number(fit_.beamCount));
+    Reprice();
 }
 
 void frmBuildShip::hscTubeNum_Change() {
-    lblTubeNum_->setText(Number(hscTubeNum_->value()));
-    RecalcShipCost();
+    fit_.tubeCount = hscTubeNum_->value();
+    lblTubeNum_->setText(Number(fit_.tubeCount));
+    Reprice();
 }
 
 void frmBuildShip::lstBeamList_Click() {
-    const BeamSpec& b = state_.BeamTable[static_cast<std::size_t>(lstBeamList_->ListIndex())];
+    Reprice();
+    const BeamSpec& b = state_.BeamTable[static_cast<std::size_t>(fit_.beam - 1)];
     ShowCost(beamCost_, {b.Dur, b.Tri, b.Mol, b.MC});
     lblBeamKill_->setText(Number(b.Kill));
     lblBeamDestroy_->setText(Number(b.Destroy));
-    RecalcShipCost();
 }
 
 void frmBuildShip::lstEngineList_Click() {
-    const EngineSpec& e = state_.EngineTable[static_cast<std::size_t>(lstEngineList_->ListIndex())];
+    Reprice();
+    const EngineSpec& e = state_.EngineTable[static_cast<std::size_t>(fit_.engine - 1)];
     ShowCost(engineCost_, {e.Dur, e.Tri, e.Mol, e.MC});
-    RecalcShipCost();
 }
 
 void frmBuildShip::lstTorpList_Click() {
-    const TorpSpec& t = state_.TorpTable[static_cast<std::size_t>(lstTorpList_->ListIndex())];
+    Reprice();
+    const TorpSpec& t = state_.TorpTable[static_cast<std::size_t>(fit_.torp - 1)];
     ShowCost(tubeCost_, {t.Dur, t.Tri, t.Mol, t.TubeMC});
     lblTorpCost_->setText(Number(t.TorpMC));
     lblTorpKill_->setText(Number(t.Kill));
     lblTorpDestroy_->setText(Number(t.Destroy));
-    RecalcShipCost();
 }
 
 void frmBuildShip::cmdAddFleet_Click(int fleet) {
-    const AddResult result = AddToFleet(state_, fleet, ShownCost());
+    const AddResult result = AddToFleet(state_, fleet, cost_);
     lblAddMessage_->setText(Text(result.reason));
 }
 

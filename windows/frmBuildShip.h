@@ -19,6 +19,23 @@ class CommandButton;
 class ListBox;
 class ScrollBar;
 
+// The ship as fitted on the build window: the hull, the part picked in each list by
+// its number (0 while none is picked) and the beam and launcher counts as their
+// scroll bars set them.
+struct ShipFit {
+    int hull = 0;
+    int beam = 0;   // 1..10
+    int engine = 0; // 1..9
+    int torp = 0;   // 1..10
+    int beamCount = 0;
+    int tubeCount = 0;
+
+    friend bool operator==(const ShipFit&, const ShipFit&) = default;
+};
+
+// The window keeps the fit-out and the cost it shows; every count and cost label is
+// written from these two, and an add to a fleet takes the cost as kept, so what the
+// player reads and what a fleet gets are the same value.
 class frmBuildShip : public Form {
     Q_OBJECT
 
@@ -26,6 +43,9 @@ public:
     frmBuildShip(FormHost& host, AppState& state);
 
     void Load() override;
+
+    const ShipFit& Fit() const { return fit_; }
+    const ShipCost& Cost() const { return cost_; }
 
 private:
     // The four cost labels of one column, DUR, TRI, MOL, MC.
@@ -39,9 +59,10 @@ private:
     void cmdAddFleet_Click(int fleet);
     void cmdBuildQuit_Click();
 
-    void RecalcShipCost();
+    // Takes the picks from the lists, prices the fit-out and shows the cost; clears
+    // the fleet message.
+    void Reprice();
     void LoadPicture(const HullSpec& hull);
-    ShipCost ShownCost() const;
     const HullSpec& Hull() const;
 
     // meaning: the part as a screen reader names it ("Beam").
@@ -78,6 +99,9 @@ private:
     QLabel* lblCargo_ = nullptr;
     QLabel* lblAddMessage_ = nullptr;
     CommandButton* cmdBuildQuit_ = nullptr;
+
+    ShipFit fit_;
+    ShipCost cost_;
 };
 
 } // namespace korvane::ui

@@ -23,8 +23,7 @@ frmHullList::frmHullList(FormHost& host, AppState& state)
 }
 
 void frmHullList::Load() {
-    host_.Unload(FormId::Main);
-    host_.Unload(FormId::BuildShip);
+    host_.Cycle(FormId::HullList, CycleMoment::Load);
     for (const std::int16_t number : state_.RaceHulls) {
         if (number == 0) {
             break;

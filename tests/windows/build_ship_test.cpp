@@ -14,9 +14,10 @@ using namespace korvane::testing;
 
 namespace {
 
-constexpr int kCarrier = 1, kGunless = 2, kMissingPicture = 3, kDamaged = 4, kDear = 5;
+constexpr int kCarrier = 1, kGunless = 2, kMissingPicture = 3, kDamaged = 4, kDear = 5,
+              kOddCost = 6;
 
-// The sample game with five hulls of interest at the head of race 0's roster.
+// The sample game with six hulls of interest at the head of race 0's roster.
 sample::GameData Game() {
     sample::GameData game = sample::SampleGame();
     HullSpec& carrier = game.hulls[kCarrier - 1];
@@ -37,7 +38,13 @@ sample::GameData Game() {
     dear.MC = 32500;
     dear.Engines = 2;
     dear.Beams = 0;
-    game.roster[0] = {kCarrier, kGunless, kMissingPicture, kDamaged, kDear};
+    HullSpec& odd = game.hulls[kOddCost - 1];
+    odd.Dur = -45;
+    odd.Tri = 0;
+    odd.Mol = 7;
+    odd.MC = 30000;
+    odd.Engines = 4;
+    game.roster[0] = {kCarrier, kGunless, kMissingPicture, kDamaged, kDear, kOddCost};
     return game;
 }
 
@@ -273,6 +280,39 @@ private slots:
         s.Click(FormId::BuildShip, "cmdAddFleet1");
         s.PickLine(FormId::BuildShip, "lstEngineList", 1);
         QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"), QString());
+    }
+
+    // Numbers show as plain decimal text, "-" before a negative one, and an add takes
+    // the cost exactly as it shows.
+    void numbersShowAsPlainDecimal_data() {
+        QTest::addColumn<int>("engineMC"); // engine 9's MC; the engine is picked unless 0
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("bare hull") << 0 << QStringList{"-45", "0", "7", "30000"};
+        QTest::newRow("six digits") << 23364 << QStringList{"-45", "0", "7", "123456"};
+    }
+    void numbersShowAsPlainDecimal() {
+        QFETCH(int, engineMC);
+        QFETCH(QStringList, shown);
+        sample::GameData game = Game();
+        EngineSpec& engine = game.engines[8];
+        engine.MC = static_cast<std::int16_t>(engineMC);
+        engine.Dur = engine.Tri = engine.Mol = 0;
+        Session s(game);
+        OpenHull(s, kOddCost);
+        if (engineMC != 0) {
+            s.PickLine(FormId::BuildShip, "lstEngineList", 8);
+            QCOMPARE(s.Text(FormId::BuildShip, "lblEngCost"), QString::number(engineMC));
+        }
+        QCOMPARE(Totals(s), shown);
+        s.Click(FormId::BuildShip, "cmdAddFleet1");
+        const bool fits = shown[3].toInt() <= 32767;
+        QCOMPARE(s.state().FleetCount[0], fits ? 1 : 0);
+        if (fits) {
+            const FleetShip& ship = s.state().Fleets[0][0];
+            QCOMPARE((QStringList{QString::number(ship.Dur), QString::number(ship.Tri),
+                                  QString::number(ship.Mol), QString::number(ship.MC)}),
+                     shown);
+        }
     }
 
     void aCostTooLargeForAFleetEntryIsRefused() {

@@ -136,6 +136,51 @@ private slots:
         QVERIFY(s.Ended());
     }
 
+    // BACK from a hull list while the catalogue does not load leaves that list open
+    // beside Main; a race pick that then fails unloads it, for its lines no longer
+    // stand for the roster, and Main stays with its message.
+    void aFailedRacePickUnloadsTheListLeftBesideMain_data() {
+        QTest::addColumn<bool>("useHullTxt");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("hull.txt ends inside the Colonial block") << true << kHullTxt;
+        QTest::newRow("truehull.dat ends before the Colonials") << false << kTrueHull;
+    }
+    void aFailedRacePickUnloadsTheListLeftBesideMain() {
+        QFETCH(bool, useHullTxt);
+        QFETCH(QString, message);
+        const sample::GameData game = sample::SampleGame();
+        Session s(game);
+        s.dir().Remove("engspec.dat");
+        if (useHullTxt) {
+            // The Colonial block has nineteen of its twenty numbers.
+            std::string text = sample::HullTxtFile(game.roster);
+            text.resize(text.find("\"Race 11"));
+            text += "\"Race 11, hulls\", 11";
+            for (int n = 1; n <= 19; ++n) {
+                text += ", " + std::to_string(n);
+            }
+            s.dir().Write("hull.txt", text + "\r\n");
+        } else {
+            s.dir().CutTo("truehull.dat", 10 * kRosterSlots * 2);
+        }
+        s.Start();
+        QCOMPARE(s.Text(FormId::Main, "lblError"), kSpec);
+        s.PickRace(1);
+        QVERIFY(!s.Lines(FormId::HullList, "lstHullList").isEmpty());
+        s.Click(FormId::HullList, "cmdHullQuit");
+        QCOMPARE(s.Open(), (QList<FormId>{FormId::Main, FormId::HullList}));
+
+        if (useHullTxt) {
+            s.Click(FormId::Main, "chkUseHull");
+        }
+        s.PickRace(10);
+        QCOMPARE(s.Text(FormId::Main, "lblError"), message);
+        QCOMPARE(s.Open(), QList<FormId>{FormId::Main});
+        QVERIFY(s.Window(FormId::HullList) == nullptr);
+        s.Click(FormId::Main, "cmdMainQuit");
+        QVERIFY(s.Ended());
+    }
+
     // A window made again starts from its initial state.
     void aWindowShownAgainIsMadeAfresh() {
         Session s;

@@ -98,9 +98,9 @@ QString Broken(Session& s) {
         }
     }
     const QList<FormId> open = s.Open();
+    // One window at a time, or a pair the window cycle keeps together.
     const bool allowed =
-        open.size() == 1 ||
-        (open == QList<FormId>{FormId::Main, FormId::HullList} && state.SpecLoaded != 1);
+        open.size() == 1 || (open.size() == 2 && s.host().MayStandTogether(open[0], open[1]));
     if (!allowed) {
         return QString("open windows: %1").arg(open.size());
     }
