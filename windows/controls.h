@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The controls the windows are built from, on Qt Widgets: positions in twips, the
-// fonts and colours of the window tables, and the few behaviours the windows rely on
-// (a list's Click, a scroll bar's Change, a button that answers Enter only when it has
-// the focus).
+// The controls the windows are built from, on Qt Widgets, in the look of windows/look.h,
+// and the few behaviours the windows rely on (a list's Click, a scroll bar's Change, a
+// button that answers Enter only when it has the focus).
 #pragma once
+
+#include "windows/look.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,42 +18,6 @@
 #include <optional>
 
 namespace korvane::ui {
-
-// Twips to pixels: 15 twips a pixel, as at 96 DPI. Qt scales for other screens.
-constexpr int Px(int twips) {
-    return (twips + 7) / 15;
-}
-QRect TwipsRect(int left, int top, int width, int height);
-
-// A font by the name and point size the window tables give. Sizes become pixels at
-// 96 DPI so that text keeps its size against the controls; families the system lacks
-// map to free look-alikes (InstallLook).
-QFont TableFont(const QString& family, double points, bool bold = false, bool underline = false);
-
-// The look every window shares: the Fusion style (it draws the colours the windows
-// ask for on every desktop), the fonts the windows name mapped to the nearest free
-// faces from Debian's packages, and the toolkit's default font. Call once, after the
-// application object is made and before any window is.
-void InstallLook();
-
-namespace colour {
-inline const QColor Maroon{0x80, 0x00, 0x00};
-inline const QColor Navy{0x00, 0x00, 0x80};
-inline const QColor Midnight{0x00, 0x00, 0x40};
-inline const QColor Cyan{0x00, 0xFF, 0xFF};
-inline const QColor Yellow{0xFF, 0xFF, 0x00};
-inline const QColor Red{0xFF, 0x00, 0x00};
-inline const QColor Grey{0x80, 0x80, 0x80};
-inline const QColor Silver{0xC0, 0xC0, 0xC0};
-} // namespace colour
-
-struct LabelStyle {
-    QColor fore = Qt::black;
-    std::optional<QColor> back; // none: transparent
-    Qt::Alignment align = Qt::AlignLeft;
-    std::optional<QFont> font; // none: the toolkit's default font
-    bool wrap = false;
-};
 
 // A plain-text label: its text is shown as written, never as markup.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect, const QString& text,

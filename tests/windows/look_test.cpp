@@ -5,7 +5,7 @@
 // in the face the toolkit itself takes for it through InstallLook's substitutes. CTest
 // runs this with the fonts as installed and with DejaVu's core faces alone.
 #include "driver.h"
-#include "windows/controls.h"
+#include "windows/look.h"
 
 #include <QApplication>
 #include <QFontDatabase>

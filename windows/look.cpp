@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windows/look.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+namespace korvane::ui {
+
+QRect TwipsRect(int left, int top, int width, int height) {
+    return {Px(left), Px(top), Px(width), Px(height)};
+}
+
+namespace {
+
+// Texts like those the windows show, and how wide they set per pixel of font size in the
+// look-alikes InstallLook puts first (P052, Nimbus Sans, URW Gothic): the room the
+// window tables give a text is the room it takes in these.
+const QString kWidthSample =
+    "0123456789 Destroy: Kill: ENGINES BEAMS TUBES Torps cost Mass Cargo Delete";
+struct FaceWidth {
+    const char* family;
+    const char* designed; // the look-alike the widths were measured in
+    double regular, bold;
+};
+constexpr FaceWidth kFaceWidths[] = {{"Book Antiqua", "P052", 0.4877, 0.5089},
+                                     {"MS Sans Serif", "Nimbus Sans", 0.5054, 0.5271},
+                                     {"System", "Nimbus Sans", 0.5054, 0.5271},
+                                     {"Copperplate Gothic Bold", "URW Gothic", 0.4985, 0.5013}};
+
+// The face standing in for each family the window tables name: the first of its
+// substitutes that is installed, as the toolkit would pick it. Found once by
+// InstallLook, so that no window asks the font system for a family it lacks.
+QHash<QString, QString>& StandIns() {
+    static QHash<QString, QString> standIns;
+    return standIns;
+}
+
+// How wide a face sets per pixel of font size, measured once for each family and
+// weight: the fonts installed do not change while the program runs.
+QHash<QPair<QString, bool>, double>& Widths() {
+    static QHash<QPair<QString, bool>, double> widths;
+    return widths;
+}
+
+double MeasuredWidth(const QFont& font) {
+    auto& measured = Widths();
+    const QPair<QString, bool> key(font.family(), font.bold());
+    if (const auto it = measured.constFind(key); it != measured.cend()) {
+        return *it;
+    }
+    QFont probe = font;
+    probe.setPixelSize(100);
+    const double width =
+        QFontMetricsF(probe).horizontalAdvance(kWidthSample) / 100.0 / kWidthSample.size();
+    measured.insert(key, width);
+    return width;
+}
+
+} // namespace
+
+QFont TableFont(const QString& family, double points, bool bold, bool underline) {
+    const QString standIn = StandIns().value(family);
+    QFont font(standIn.isEmpty() ? family : standIn);
+    const int size = static_cast<int>(std::lround(points * 96.0 / 72.0));
+    font.setPixelSize(size);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    // Where none of the look-alikes is installed, a wider face stands in (DejaVu): it
+    // is set smaller, so that texts keep to the room the tables give them. The
+    // look-alike the widths were measured in needs no measuring.
+    for (const FaceWidth& face : kFaceWidths) {
+        if (family == face.family && standIn.compare(face.designed, Qt::CaseInsensitive) != 0) {
+            const double width = MeasuredWidth(font);
+            const double designed = bold ? face.bold : face.regular;
+            if (width > designed * 1.02) {
+                font.setPixelSize(std::max(1, static_cast<int>(size * designed / width)));
+            }
+        }
+    }
+    return font;
+}
+
+void InstallLook() {
+    QApplication::setStyle("Fusion");
+    // Palatino-style for Book Antiqua; a plain sans for the Windows system faces; a
+    // wide geometric face for Copperplate Gothic. Each list falls back in order.
+    QFont::insertSubstitutions("Book Antiqua",
+                               {"P052", "TeX Gyre Pagella", "Palatino", "DejaVu Serif"});
+    QFont::insertSubstitutions("System", {"Nimbus Sans", "Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("MS Sans Serif", {"Nimbus Sans", "Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Copperplate Gothic Bold",
+                               {"URW Gothic", "Nimbus Sans", "DejaVu Sans"});
+    // The installed families by their names in any case, without the foundry Qt adds
+    // to a family that several make.
+    QHash<QString, QString> installed;
+    for (QString name : QFontDatabase::families()) {
+        if (const auto foundry = name.indexOf(" ["); foundry > 0) {
+            name.truncate(foundry);
+        }
+        installed.insert(name.toCaseFolded(), name);
+    }
+    StandIns().clear();
+    Widths().clear(); // measured, if at all, before the substitutes were in place
+    for (const FaceWidth& face : kFaceWidths) {
+        for (const QString& substitute : QFont::substitutes(face.family)) {
+            if (const auto it = installed.constFind(substitute.toCaseFolded());
+                it != installed.cend()) {
+                StandIns().insert(face.family, *it);
+                break;
+            }
+        }
+    }
+    QApplication::setFont(TableFont("MS Sans Serif", 8.25));
+}
+
+} // namespace korvane::ui
