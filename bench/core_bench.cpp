@@ -11,13 +11,13 @@
 #include "costing/shipcost.h"
 #include "gamedata/catalogue.h"
 #include "samplegame/samplegame.h"
+#include "samplegame/tempdir.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <type_traits>
 #include <unistd.h>
@@ -33,25 +33,12 @@ constexpr std::array<const char*, 4> kCatalogueFiles = {"hullspec.dat", "beamspe
 // The sample game in a temporary directory of its own for the whole run.
 class SampleDir {
 public:
-    SampleDir() {
-        std::random_device seed;
-        const auto base = std::filesystem::temp_directory_path();
-        do {
-            path_ = base / ("korvane-bench-" + std::to_string(seed()));
-        } while (!std::filesystem::create_directory(path_));
-        sample::WriteGame(path_, sample::SampleGame());
-    }
-    ~SampleDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    SampleDir(const SampleDir&) = delete;
-    SampleDir& operator=(const SampleDir&) = delete;
+    SampleDir() { sample::WriteGame(dir_.path(), sample::SampleGame()); }
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return dir_.path(); }
 
 private:
-    std::filesystem::path path_;
+    sample::TempDir dir_{"korvane-bench-"};
 };
 
 const SampleDir& Game() {

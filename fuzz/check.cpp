@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <tuple>
 #include <unistd.h>
@@ -278,40 +277,28 @@ std::vector<std::string> ItemsByHand(std::string_view text) {
     return items;
 }
 
-ScratchDir::ScratchDir() {
-    std::random_device seed;
-    const auto base = std::filesystem::temp_directory_path();
-    do {
-        path_ =
-            base / ("korvane-fuzz-" + std::to_string(::getpid()) + "-" + std::to_string(seed()));
-    } while (!std::filesystem::create_directory(path_));
-}
-
-ScratchDir::~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
+ScratchDir::ScratchDir() : dir_("korvane-fuzz-" + std::to_string(::getpid()) + "-") {}
 
 void ScratchDir::Clear() const {
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+    for (const auto& entry : std::filesystem::directory_iterator(path())) {
         std::filesystem::remove_all(entry.path());
     }
 }
 
 void ScratchDir::Write(const std::string& name, const std::uint8_t* data, std::size_t size) const {
-    std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
+    std::ofstream out(path() / name, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     out.close();
     KORVANE_CHECK(out.good());
 }
 
 void ScratchDir::MakeDirectory(const std::string& name) const {
-    std::filesystem::create_directory(path_ / name);
+    std::filesystem::create_directory(path() / name);
 }
 
 std::vector<std::string> ScratchDir::Listing() const {
     std::vector<std::string> entries;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+    for (const auto& entry : std::filesystem::directory_iterator(path())) {
         std::string line = entry.path().filename().string();
         if (entry.is_regular_file()) {
             line += " " + std::to_string(entry.file_size());

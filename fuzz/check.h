@@ -7,6 +7,7 @@
 #pragma once
 
 #include "gamedata/records.h"
+#include "samplegame/tempdir.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -70,11 +71,8 @@ std::vector<std::string> ItemsByHand(std::string_view text);
 class ScratchDir {
 public:
     ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return dir_.path(); }
 
     // Removes everything in the directory.
     void Clear() const;
@@ -84,7 +82,7 @@ public:
     std::vector<std::string> Listing() const;
 
 private:
-    std::filesystem::path path_;
+    sample::TempDir dir_;
 };
 
 } // namespace korvane::fuzz

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gamedata/appstate.h"
+#include "gamedata/loadresult.h"
 
 #include <filesystem>
 #include <string>
@@ -13,12 +14,6 @@ namespace korvane {
 
 inline constexpr const char* kSpecNotFound =
     "Error:  SPEC file not found.  This program must be run from your Winplan directory.";
-
-// What a load of game files came to: ok, or the sentence the main window shows.
-struct LoadResult {
-    bool ok = false;
-    std::string message;
-};
 
 // Fills the four catalogue tables from hullspec.dat (105 records), beamspec.dat (10),
 // torpspec.dat (10) and engspec.dat (9) in gameDir, in that order.

@@ -40,11 +40,6 @@ public:
     // span is not one record long.
     bool ReadInto(std::size_t recordNumber, std::span<std::uint8_t> record);
 
-    void Close() {
-        file_.reset();
-        next_ = -1;
-    }
-
 private:
     struct Closer {
         void operator()(std::FILE* file) const { std::fclose(file); }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "gamedata/appstate.h"
-#include "gamedata/catalogue.h"
+#include "gamedata/loadresult.h"
 
 #include <array>
 #include <filesystem>

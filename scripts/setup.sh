@@ -79,3 +79,20 @@ korvane_sanitizer_env() {
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
     export LSAN_OPTIONS="suppressions=$KORVANE_ROOT/scripts/lsan.supp:print_suppressions=0"
 }
+
+# korvane_start_xvfb SCREEN LOG: an X server of our own on the first free display from
+# :90, with one screen of SCREEN (1280x1024x24, say) and its output in LOG. Sets display
+# to the display's number and xvfb to the server's process, and returns once the
+# server's socket is there (or after ten seconds).
+korvane_start_xvfb() {
+    display=90
+    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+        display=$((display + 1))
+    done
+    Xvfb ":$display" -screen 0 "$1" -nolisten tcp >"$2" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do
+        [ -e "/tmp/.X11-unix/X$display" ] && break
+        sleep 0.1
+    done
+}

@@ -83,13 +83,11 @@ TEST(RecordFile, ReadIntoFillsTheCallersBuffer) {
     EXPECT_EQ(std::vector<std::uint8_t>(record.begin(), record.end()), Record(2));
 }
 
-TEST(RecordFile, ClosedOrMissingFileReadsNothing) {
+TEST(RecordFile, MissingFileReadsNothing) {
     GameDir dir(sample::GameData{}, false);
     dir.Write("one.dat", Records(1));
     RecordFile file(dir / "one.dat", kLength);
     EXPECT_EQ(file.Read(1), Record(1));
-    file.Close();
-    EXPECT_FALSE(file.Read(1).has_value());
     RecordFile missing(dir / "none.dat", kLength);
     EXPECT_FALSE(missing.IsOpen());
     EXPECT_FALSE(missing.Read(1).has_value());

@@ -4,32 +4,21 @@
 #include "support/gamedir.h"
 
 #include <algorithm>
-#include <random>
 
 namespace korvane::testing {
 
-GameDir::GameDir(const sample::GameData& game, bool write) {
-    std::random_device seed;
-    const auto base = std::filesystem::temp_directory_path();
-    do {
-        path_ = base / ("korvane-test-" + std::to_string(seed()));
-    } while (!std::filesystem::create_directory(path_));
+GameDir::GameDir(const sample::GameData& game, bool write) : dir_("korvane-test-") {
     if (write) {
-        sample::WriteGame(path_, game);
+        sample::WriteGame(path(), game);
     }
 }
 
-GameDir::~GameDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
 void GameDir::Remove(const std::string& name) const {
-    std::filesystem::remove_all(path_ / name);
+    std::filesystem::remove_all(path() / name);
 }
 
 void GameDir::CutTo(const std::string& name, std::uintmax_t size) const {
-    std::filesystem::resize_file(path_ / name, size);
+    std::filesystem::resize_file(path() / name, size);
 }
 
 void GameDir::Write(const std::string& name, const std::string& text) const {
@@ -37,13 +26,13 @@ void GameDir::Write(const std::string& name, const std::string& text) const {
 }
 
 void GameDir::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-    sample::WriteFile(path_ / name, bytes);
+    sample::WriteFile(path() / name, bytes);
 }
 
 std::vector<std::string> GameDir::Listing() const {
     std::vector<std::string> entries;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
-        std::string line = entry.path().lexically_relative(path_).string();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path())) {
+        std::string line = entry.path().lexically_relative(path()).string();
         if (entry.is_regular_file()) {
             line += " " + std::to_string(entry.file_size());
         }

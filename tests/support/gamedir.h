@@ -6,6 +6,7 @@
 #pragma once
 
 #include "samplegame/samplegame.h"
+#include "samplegame/tempdir.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -18,12 +19,11 @@ class GameDir {
 public:
     // Writes game into a new temporary directory; an empty one when write is false.
     explicit GameDir(const sample::GameData& game = sample::SampleGame(), bool write = true);
-    ~GameDir();
     GameDir(const GameDir&) = delete;
     GameDir& operator=(const GameDir&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    const std::filesystem::path& path() const { return dir_.path(); }
+    std::filesystem::path operator/(const std::string& name) const { return path() / name; }
 
     void Remove(const std::string& name) const;
     // Keeps the first size bytes of the file.
@@ -35,7 +35,7 @@ public:
     std::vector<std::string> Listing() const;
 
 private:
-    std::filesystem::path path_;
+    sample::TempDir dir_;
 };
 
 } // namespace korvane::testing

@@ -59,25 +59,26 @@ const HullSpec& ShownHull(Session& s) {
 // each fleet and each fleet's ship picked (so every Delete button is enabled); the
 // hull list of the Lizards; the build window on an armed Lizard hull, a part picked
 // in each list.
-void Reach(Session& s, FormId id) {
-    if (id == FormId::Main) {
-        QVERIFY(LoadCatalogue(s.state(), s.dir().path()).ok);
-        s.state().SelectedHull = 1;
-        for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
-            QVERIFY(AddToFleet(s.state(), fleet, {1, 2, 3, 4}).added);
+bool Reach(Session& s, FormId id) {
+    return Checked([&] {
+        if (id == FormId::Main) {
+            QVERIFY(LoadCatalogue(s.state(), s.dir().path()).ok);
+            s.state().SelectedHull = 1;
+            for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+                QVERIFY(AddToFleet(s.state(), fleet, {1, 2, 3, 4}).added);
+            }
         }
-    }
-    s.Start();
-    if (id == FormId::Main) {
-        return;
-    }
-    s.PickRace(1);
-    if (id == FormId::BuildShip) {
-        const int line = ArmedHullLine(sample::SampleGame());
-        QVERIFY(line >= 0);
-        s.PickLine(FormId::HullList, "lstHullList", line);
-    }
-    QCOMPARE(s.Open(), QList<FormId>{id});
+        s.Start();
+        if (id != FormId::Main) {
+            s.PickRace(1);
+        }
+        if (id == FormId::BuildShip) {
+            const int line = ArmedHullLine(sample::SampleGame());
+            QVERIFY(line >= 0);
+            s.PickLine(FormId::HullList, "lstHullList", line);
+        }
+        QCOMPARE(s.Open(), QList<FormId>{id});
+    });
 }
 
 // Picks the first line of each list that keeps its window open.
@@ -136,7 +137,7 @@ private slots:
         QFETCH(FormId, window);
         QFETCH(QStringList, order);
         Session s;
-        Reach(s, window);
+        QVERIFY(Reach(s, window));
         ui::Form* form = s.Window(window);
         QVERIFY(form != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(form));
@@ -255,7 +256,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, description);
         Session s;
-        Reach(s, window);
+        QVERIFY(Reach(s, window));
         QWidget* w = Find(s, window, control);
         QVERIFY2(w != nullptr, qPrintable("no control " + control));
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
@@ -277,7 +278,7 @@ private slots:
         QFETCH(FormId, window);
         QFETCH(QString, caption);
         Session s;
-        Reach(s, window);
+        QVERIFY(Reach(s, window));
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(s.Window(window));
         QVERIFY(iface != nullptr);
         QCOMPARE(iface->role(), QAccessible::Window);
@@ -298,7 +299,7 @@ private slots:
     void everyLabelAndControlIsDescribed() {
         QFETCH(FormId, window);
         Session s;
-        Reach(s, window);
+        QVERIFY(Reach(s, window));
         PickEveryList(s, window);
         ui::Form* form = s.Window(window);
         QVERIFY(form != nullptr);
@@ -325,10 +326,11 @@ private slots:
     // description stays what the text means.
     void labelsAreHeardWithWhatTheyShowNow() {
         Session s;
-        Reach(s, FormId::BuildShip);
+        QVERIFY(Reach(s, FormId::BuildShip));
         const HullSpec& hull = ShownHull(s);
         QVERIFY(hull.Beams >= 2);
         QWidget* count = s.Control(FormId::BuildShip, "lblBeamNum");
+        QVERIFY(count);
         QCOMPARE(Text(count, QAccessible::Name), QString::number(hull.Beams));
         s.Key(s.Control(FormId::BuildShip, "hscBeamNum"), Qt::Key_Left);
         QCOMPARE(Text(count, QAccessible::Name), QString::number(hull.Beams - 1));
@@ -337,6 +339,7 @@ private slots:
         s.PickLine(FormId::BuildShip, "lstBeamList", 3);
         const BeamSpec& beam = s.state().BeamTable[3];
         QWidget* kill = s.Control(FormId::BuildShip, "lblBeamKill");
+        QVERIFY(kill);
         QCOMPARE(Text(kill, QAccessible::Name), QString::number(beam.Kill));
         QCOMPARE(Text(kill, QAccessible::Description), QString("Beam kill power"));
         QCOMPARE(Text(s.Control(FormId::BuildShip, "lblShipName"), QAccessible::Name),
@@ -347,7 +350,7 @@ private slots:
     // picked.
     void scrollBarsAndListsReportTheirValues() {
         Session s;
-        Reach(s, FormId::BuildShip);
+        QVERIFY(Reach(s, FormId::BuildShip));
         const HullSpec& hull = ShownHull(s);
         QVERIFY(hull.Beams >= 2);
         auto* bar = s.Control<QScrollBar>(FormId::BuildShip, "hscBeamNum");

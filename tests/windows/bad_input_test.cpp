@@ -317,9 +317,9 @@ private slots:
             } else {
                 s.PickLine(FormId::HullList, "lstHullList", 0);
                 QCOMPARE(s.Open(), QList<FormId>{FormId::BuildShip});
-                const bool shown =
-                    !s.Control<QLabel>(FormId::BuildShip, "Image1")->pixmap().isNull();
-                QCOMPARE(shown, seen == "picture");
+                auto* image = s.Control<QLabel>(FormId::BuildShip, "Image1");
+                QVERIFY(image);
+                QCOMPARE(!image->pixmap().isNull(), seen == "picture");
                 QCOMPARE(s.Text(FormId::BuildShip, "lblPictureError"),
                          seen == "picture" ? QString() : seen);
             }

@@ -49,11 +49,13 @@ sample::GameData Game() {
 }
 
 // Opens the build window on the hull at the given line of race 0's roster.
-void OpenHull(Session& s, int line) {
-    s.Start();
-    s.PickRace(0);
-    s.PickLine(FormId::HullList, "lstHullList", line - 1);
-    QCOMPARE(s.Open(), QList<FormId>{FormId::BuildShip});
+bool OpenHull(Session& s, int line) {
+    return Checked([&] {
+        s.Start();
+        s.PickRace(0);
+        s.PickLine(FormId::HullList, "lstHullList", line - 1);
+        QCOMPARE(s.Open(), QList<FormId>{FormId::BuildShip});
+    });
 }
 
 QStringList Totals(Session& s) {
@@ -86,28 +88,34 @@ private slots:
 
     void hullWithBaysAndNoTubes() {
         Session s(Game());
-        OpenHull(s, kCarrier);
+        QVERIFY(OpenHull(s, kCarrier));
         QCOMPARE(s.Text(FormId::BuildShip, "lblTubeHeading"), QString("BAYS"));
         QCOMPARE(s.Text(FormId::BuildShip, "lblTubeNum"), QString("6"));
-        QVERIFY(s.Control(FormId::BuildShip, "hscTubeNum")->isHidden());
-        QVERIFY(!s.Control(FormId::BuildShip, "lstTorpList")->isEnabled());
+        auto* tubeBar = s.Control(FormId::BuildShip, "hscTubeNum");
+        auto* torps = s.Control<QListWidget>(FormId::BuildShip, "lstTorpList");
+        auto* beamBar = s.Control(FormId::BuildShip, "hscBeamNum");
+        QVERIFY(tubeBar && torps && beamBar);
+        QVERIFY(tubeBar->isHidden());
+        QVERIFY(!torps->isEnabled());
         const QStringList bare = Totals(s);
-        s.PickLine(FormId::BuildShip, "lstTorpList", 3);
-        QCOMPARE(s.Control<QListWidget>(FormId::BuildShip, "lstTorpList")->selectedItems().size(),
-                 0);
+        s.PickLine(torps, 3);
+        QCOMPARE(torps->selectedItems().size(), 0);
         QCOMPARE(Totals(s), bare);
         QCOMPARE(s.Text(FormId::BuildShip, "lblBeamNum"), QString("4"));
-        QVERIFY(s.Control(FormId::BuildShip, "hscBeamNum")->isVisible());
+        QVERIFY(beamBar->isVisible());
     }
 
     void hullWithNoBeams() {
         const sample::GameData game = Game();
         Session s(game);
-        OpenHull(s, kGunless);
+        QVERIFY(OpenHull(s, kGunless));
         QCOMPARE(s.Text(FormId::BuildShip, "lblTubeHeading"), QString("TUBES"));
         QCOMPARE(s.Text(FormId::BuildShip, "lblBeamNum"), QString("0"));
-        QVERIFY(s.Control(FormId::BuildShip, "hscBeamNum")->isHidden());
-        QVERIFY(!s.Control(FormId::BuildShip, "lstBeamList")->isEnabled());
+        auto* beamBar = s.Control(FormId::BuildShip, "hscBeamNum");
+        auto* beams = s.Control(FormId::BuildShip, "lstBeamList");
+        QVERIFY(beamBar && beams);
+        QVERIFY(beamBar->isHidden());
+        QVERIFY(!beams->isEnabled());
         QCOMPARE(s.Text(FormId::BuildShip, "lblTubeNum"), QString("3"));
         s.PickLine(FormId::BuildShip, "lstBeamList", 9);
         QCOMPARE(s.Text(FormId::BuildShip, "lblCredits"),
@@ -117,7 +125,7 @@ private slots:
     void hullFiguresAndPicture() {
         const sample::GameData game = Game();
         Session s(game);
-        OpenHull(s, kGunless);
+        QVERIFY(OpenHull(s, kGunless));
         const HullSpec& h = game.hulls[kGunless - 1];
         const QStringList figures = {"lblMass", "lblCrew",  "lblFuel",
                                      "lblTech", "lblCargo", "lblEngineNum"};
@@ -126,6 +134,7 @@ private slots:
             QCOMPARE(s.Text(FormId::BuildShip, figures[i]), QString::number(values[i]));
         }
         auto* image = s.Control<QLabel>(FormId::BuildShip, "Image1");
+        QVERIFY(image);
         QVERIFY(!image->pixmap().isNull());
         QVERIFY(image->hasScaledContents());
         QCOMPARE(s.Text(FormId::BuildShip, "lblPictureError"), QString());
@@ -153,12 +162,17 @@ private slots:
         } else {
             s.dir().CutTo(picture, 40);
         }
-        OpenHull(s, kGunless);
+        QVERIFY(OpenHull(s, kGunless));
         QCOMPARE(s.Text(FormId::BuildShip, "lblPictureError"), QString("BMP not found"));
-        QVERIFY(s.Control<QLabel>(FormId::BuildShip, "Image1")->pixmap().isNull());
+        auto* image = s.Control<QLabel>(FormId::BuildShip, "Image1");
+        QVERIFY(image);
+        QVERIFY(image->pixmap().isNull());
         // Everything else goes on working.
         s.PickLine(FormId::BuildShip, "lstEngineList", 0);
-        QVERIFY(s.Text(FormId::BuildShip, "lblEngCost") != "0");
+        QCOMPARE(s.Text(FormId::BuildShip, "lblEngCost"), QString::number(game.engines[0].MC));
+        QCOMPARE(s.Text(FormId::BuildShip, "lblCredits"),
+                 QString::number(game.hulls[kGunless - 1].MC +
+                                 game.engines[0].MC * game.hulls[kGunless - 1].Engines));
     }
 
     void pictureIsFoundWhateverTheCaseOfItsPath() {
@@ -168,21 +182,23 @@ private slots:
         std::filesystem::rename(s.dir() / ("BMP/VPL" + name + ".BMP"),
                                 s.dir() / ("BMP/vpl" + name + ".bmp"));
         std::filesystem::rename(s.dir() / "BMP", s.dir() / "bmp");
-        OpenHull(s, kGunless);
+        QVERIFY(OpenHull(s, kGunless));
         QCOMPARE(s.Text(FormId::BuildShip, "lblPictureError"), QString());
-        QVERIFY(!s.Control<QLabel>(FormId::BuildShip, "Image1")->pixmap().isNull());
+        auto* image = s.Control<QLabel>(FormId::BuildShip, "Image1");
+        QVERIFY(image);
+        QVERIFY(!image->pixmap().isNull());
     }
 
     void missingPictureNumberFromTheSampleGame() {
         Session s(Game());
-        OpenHull(s, kMissingPicture);
+        QVERIFY(OpenHull(s, kMissingPicture));
         QCOMPARE(s.Text(FormId::BuildShip, "lblPictureError"), QString("BMP not found"));
     }
 
     void oneBeamFewerLowersEachTotalByOneBeam() {
         const sample::GameData game = Game();
         Session s(game);
-        OpenHull(s, kCarrier);
+        QVERIFY(OpenHull(s, kCarrier));
         s.PickLine(FormId::BuildShip, "lstBeamList", 1);
         const BeamSpec& beam = game.beams[1];
         QCOMPARE(s.Text(FormId::BuildShip, "lblBeamCost"), QString::number(beam.MC));
@@ -191,6 +207,7 @@ private slots:
 
         // A click on the left arrow of the scroll bar.
         auto* bar = s.Control<QScrollBar>(FormId::BuildShip, "hscBeamNum");
+        QVERIFY(bar);
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(3, bar->height() / 2));
         Session::Settle();
         QCOMPARE(s.Text(FormId::BuildShip, "lblBeamNum"), QString("3"));
@@ -211,9 +228,10 @@ private slots:
 
     void countFollowsADragOnlyWhenItEnds() {
         Session s(Game());
-        OpenHull(s, kCarrier);
+        QVERIFY(OpenHull(s, kCarrier));
         s.PickLine(FormId::BuildShip, "lstBeamList", 4);
         auto* bar = s.Control<QScrollBar>(FormId::BuildShip, "hscBeamNum");
+        QVERIFY(bar);
         const QStringList before = Totals(s);
         const QPoint grab = Thumb(bar).center();
         QTest::mousePress(bar, Qt::LeftButton, {}, grab);
@@ -231,8 +249,9 @@ private slots:
     void partsPickedByKeyboardShowTheirFigures() {
         const sample::GameData game = Game();
         Session s(game);
-        OpenHull(s, kGunless);
+        QVERIFY(OpenHull(s, kGunless));
         auto* engines = s.Control<QListWidget>(FormId::BuildShip, "lstEngineList");
+        QVERIFY(engines);
         s.PickLine(FormId::BuildShip, "lstEngineList", 0);
         s.Key(engines, Qt::Key_Down);
         s.Key(engines, Qt::Key_Down);
@@ -249,19 +268,22 @@ private slots:
     void damagedMaximaMountNothing() {
         const sample::GameData game = Game();
         Session s(game);
-        OpenHull(s, kDamaged);
-        QVERIFY(s.Control(FormId::BuildShip, "hscBeamNum")->isHidden());
-        QVERIFY(s.Control(FormId::BuildShip, "hscTubeNum")->isHidden());
+        QVERIFY(OpenHull(s, kDamaged));
+        const QStringList controls = {"hscBeamNum", "hscTubeNum", "lstBeamList", "lstTorpList"};
+        for (const QString& name : controls) {
+            QWidget* control = s.Control(FormId::BuildShip, name);
+            QVERIFY(control);
+            QVERIFY2(name.startsWith("hsc") ? control->isHidden() : !control->isEnabled(),
+                     qPrintable(name));
+        }
         QCOMPARE(s.Text(FormId::BuildShip, "lblBeamNum"), QString("0"));
-        QVERIFY(!s.Control(FormId::BuildShip, "lstBeamList")->isEnabled());
-        QVERIFY(!s.Control(FormId::BuildShip, "lstTorpList")->isEnabled());
         QCOMPARE(s.Text(FormId::BuildShip, "lblCredits"),
                  QString::number(game.hulls[kDamaged - 1].MC));
     }
 
     void aFullFleetRefusesTheShipAndSaysWhy() {
         Session s(Game());
-        OpenHull(s, kCarrier);
+        QVERIFY(OpenHull(s, kCarrier));
         for (int i = 0; i < 50; ++i) {
             s.Click(FormId::BuildShip, "cmdAddFleet1");
         }
@@ -271,9 +293,10 @@ private slots:
         QCOMPARE(s.state().FleetCount[0], 50);
         QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"),
                  QString("Not added: fleet 1 already holds 50 ships."));
-        QVERIFY(!s.Control(FormId::BuildShip, "lblAddMessage")
-                     ->geometry()
-                     .intersects(s.Control(FormId::BuildShip, "Image1")->geometry()));
+        QWidget* message = s.Control(FormId::BuildShip, "lblAddMessage");
+        QWidget* image = s.Control(FormId::BuildShip, "Image1");
+        QVERIFY(message && image);
+        QVERIFY(!message->geometry().intersects(image->geometry()));
         // Another fleet still takes it, and the next change clears the message.
         s.Click(FormId::BuildShip, "cmdAddFleet3");
         QCOMPARE(s.state().FleetCount[2], 1);
@@ -298,7 +321,7 @@ private slots:
         engine.MC = static_cast<std::int16_t>(engineMC);
         engine.Dur = engine.Tri = engine.Mol = 0;
         Session s(game);
-        OpenHull(s, kOddCost);
+        QVERIFY(OpenHull(s, kOddCost));
         if (engineMC != 0) {
             s.PickLine(FormId::BuildShip, "lstEngineList", 8);
             QCOMPARE(s.Text(FormId::BuildShip, "lblEngCost"), QString::number(engineMC));
@@ -318,7 +341,7 @@ private slots:
     void aCostTooLargeForAFleetEntryIsRefused() {
         const sample::GameData game = Game();
         Session s(game);
-        OpenHull(s, kDear);
+        QVERIFY(OpenHull(s, kDear));
         s.PickLine(FormId::BuildShip, "lstEngineList", 8);
         const int mc = game.hulls[kDear - 1].MC + 2 * game.engines[8].MC;
         QVERIFY(mc > 32767);

@@ -191,8 +191,9 @@ private slots:
         s.Key(s.Control(FormId::BuildShip, "hscBeamNum"), Qt::Key_Left);
         s.Click(FormId::BuildShip, "cmdBuildQuit");
         s.PickLine(FormId::HullList, "lstHullList", 0);
-        QCOMPARE(s.Control<QListWidget>(FormId::BuildShip, "lstEngineList")->selectedItems().size(),
-                 0);
+        auto* engines = s.Control<QListWidget>(FormId::BuildShip, "lstEngineList");
+        QVERIFY(engines);
+        QCOMPARE(engines->selectedItems().size(), 0);
         QCOMPARE(s.Text(FormId::BuildShip, "lblEngCost"), QString("0"));
         const HullSpec& hull = *s.state().Hull(s.state().SelectedHull);
         QCOMPARE(s.Text(FormId::BuildShip, "lblBeamNum"), Str(hull.Beams));

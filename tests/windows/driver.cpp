@@ -6,12 +6,28 @@
 #include "windows/controls.h"
 
 #include <QApplication>
-#include <QTest>
 
 namespace korvane::testing {
 
+namespace {
+
+// Whether a step may be taken: the test has not failed, and the widget is there.
+bool Ready(const QWidget* widget, const QString& what) {
+    if (QTest::currentTestFailed()) {
+        return false;
+    }
+    return widget != nullptr || Fail("no " + what);
+}
+
+} // namespace
+
 void InitLook() {
     ui::InstallLook();
+}
+
+bool Fail(const QString& message) {
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    return false;
 }
 
 Session::Session(const sample::GameData& game)
@@ -80,38 +96,62 @@ QStringList Session::Lines(FormId id, const QString& list) const {
     return lines;
 }
 
-void Session::Click(QWidget* widget) {
-    QVERIFY2(widget != nullptr, "no such control");
+bool Session::Click(QWidget* widget) {
+    if (!Ready(widget, "control to click")) {
+        return false;
+    }
     QTest::mouseClick(widget, Qt::LeftButton);
     Settle();
+    return true;
 }
 
-void Session::PickLine(FormId id, const QString& list, int row) {
-    auto* l = Control<QListWidget>(id, list);
-    QVERIFY2(l != nullptr, qPrintable("no list " + list));
-    PickLine(l, row);
+bool Session::Click(FormId id, const QString& name) {
+    return !QTest::currentTestFailed() && Click(Control(id, name));
 }
 
-void Session::PickLine(QListWidget* list, int row) {
-    QVERIFY2(row < list->count(),
-             qPrintable(QString("%1 has no line %2").arg(list->objectName()).arg(row)));
+bool Session::PickRace(int index) {
+    if (QTest::currentTestFailed()) {
+        return false;
+    }
+    QPushButton* button = RaceButton(index);
+    return button != nullptr ? Click(button) : Fail(QString("no race button %1").arg(index));
+}
+
+bool Session::PickLine(FormId id, const QString& list, int row) {
+    return !QTest::currentTestFailed() && PickLine(Control<QListWidget>(id, list), row);
+}
+
+bool Session::PickLine(QListWidget* list, int row) {
+    if (!Ready(list, "list")) {
+        return false;
+    }
+    if (row < 0 || row >= list->count()) {
+        return Fail(QString("%1 has no line %2").arg(list->objectName()).arg(row));
+    }
     list->scrollToItem(list->item(row));
     const QRect line = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
     Settle();
+    return true;
 }
 
-void Session::Key(QWidget* widget, Qt::Key key) {
-    QVERIFY2(widget != nullptr, "no such control");
+bool Session::Key(QWidget* widget, Qt::Key key) {
+    if (!Ready(widget, "control for the key")) {
+        return false;
+    }
     QTest::keyClick(widget, key);
     Settle();
+    return true;
 }
 
-void Session::CloseBox(FormId id) {
+bool Session::CloseBox(FormId id) {
     ui::Form* form = Window(id);
-    QVERIFY2(form != nullptr, "window not open");
+    if (!Ready(form, "window to close")) {
+        return false;
+    }
     form->close();
     Settle();
+    return true;
 }
 
 } // namespace korvane::testing

@@ -4,6 +4,13 @@
 // Plays Korvane as a player would, for the window tests: a sample game directory of
 // its own as the working directory, one AppState, the windows, and the player's
 // clicks and keys sent through Qt Test. Controls are found by their object names.
+//
+// A step that cannot be taken (a window not open, a control missing, a list without
+// the line) fails the running test and does nothing; once a test has failed, every
+// later step does nothing either, so no step acts on a window the test did not mean.
+// QVERIFY and QCOMPARE return only from the function they stand in: a helper built
+// on them is written with Checked and called as QVERIFY(Helper(...)), so that its
+// caller stops there too.
 #pragma once
 
 #include "support/gamedir.h"
@@ -14,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTest>
 #include <memory>
 
 namespace korvane::testing {
@@ -31,6 +39,18 @@ inline const QString kNoPicture = "BMP not found";
 
 // Sets up the toolkit as the program does; call from initTestCase().
 void InitLook();
+
+// Runs checks, a function that may use QVERIFY and QCOMPARE, unless the test has
+// already failed; then whether the test still passes.
+template <typename F> [[nodiscard]] bool Checked(F&& checks) {
+    if (!QTest::currentTestFailed()) {
+        checks();
+    }
+    return !QTest::currentTestFailed();
+}
+
+// Fails the running test with message; false.
+bool Fail(const QString& message);
 
 class Session {
 public:
@@ -50,25 +70,32 @@ public:
     QList<FormId> Open() const;
     ui::Form* Window(FormId id) const;
 
-    // A control of an open window; fails the test (returns nullptr) when it is missing.
+    // A control of an open window. A window that is not open or a control it lacks
+    // fails the test and gives nullptr: QVERIFY the control before using it.
     template <typename T = QWidget> T* Control(FormId id, const QString& name) const {
         ui::Form* form = Window(id);
-        return form == nullptr ? nullptr : form->findChild<T*>(name);
+        T* control = form == nullptr ? nullptr : form->findChild<T*>(name);
+        if (control == nullptr) {
+            Fail(form == nullptr ? QString("no window for %1").arg(name)
+                                 : QString("no control %1").arg(name));
+        }
+        return control;
     }
     QPushButton* RaceButton(int index) const;
 
+    // The text of a label, or of a list's lines; a missing one fails the test.
     QString Text(FormId id, const QString& label) const;
     QStringList Lines(FormId id, const QString& list) const;
 
     // The player's actions; each lets the toolkit finish the event, as it would
-    // between two real clicks.
-    void Click(QWidget* widget);
-    void Click(FormId id, const QString& name) { Click(Control(id, name)); }
-    void PickRace(int index) { Click(RaceButton(index)); }
-    void PickLine(FormId id, const QString& list, int row);
-    void PickLine(QListWidget* list, int row);
-    void Key(QWidget* widget, Qt::Key key);
-    void CloseBox(FormId id);
+    // between two real clicks, and says whether it was taken.
+    bool Click(QWidget* widget);
+    bool Click(FormId id, const QString& name);
+    bool PickRace(int index);
+    bool PickLine(FormId id, const QString& list, int row);
+    bool PickLine(QListWidget* list, int row);
+    bool Key(QWidget* widget, Qt::Key key);
+    bool CloseBox(FormId id);
 
     // Whether the program has ended (no window left).
     bool Ended() const { return ended_.count() > 0; }

@@ -85,14 +85,21 @@ private slots:
         QCOMPARE(s.state().SelectedHull, 7);
     }
 
+    // The list opens with the keyboard on its first line, nothing picked: Down picks the
+    // second line, and the build window opens on that line's hull.
     void aLinePickedByKeyboardOpensTheBuildWindow() {
-        Session s;
+        const sample::GameData game = sample::SampleGame();
+        Session s(game);
         s.Start();
         s.PickRace(5);
         auto* list = s.Control<QListWidget>(FormId::HullList, "lstHullList");
+        QVERIFY(list);
         s.Key(list, Qt::Key_Down);
         QCOMPARE(s.Open(), QList<FormId>{FormId::BuildShip});
-        QVERIFY(s.state().SelectedHull != 0);
+        const std::int16_t second = game.roster[5][1];
+        QVERIFY(second != 0);
+        QCOMPARE(s.state().SelectedHull, second);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblShipName"), Name(game, second));
     }
 };
 

@@ -17,14 +17,16 @@ namespace {
 
 // A session whose catalogue is loaded and whose fleet 1 holds hulls 1, 2 and 3
 // costing 1, 10 and 100 of each currency, before the main window first shows.
-void FillFleetOne(Session& s) {
-    QVERIFY(LoadCatalogue(s.state(), s.dir().path()).ok);
-    const std::int64_t costs[] = {1, 10, 100};
-    for (int hull = 1; hull <= 3; ++hull) {
-        s.state().SelectedHull = static_cast<std::int16_t>(hull);
-        const std::int64_t c = costs[hull - 1];
-        QVERIFY(AddToFleet(s.state(), 1, {c, c, c, c}).added);
-    }
+bool FillFleetOne(Session& s) {
+    return Checked([&] {
+        QVERIFY(LoadCatalogue(s.state(), s.dir().path()).ok);
+        const std::int64_t costs[] = {1, 10, 100};
+        for (int hull = 1; hull <= 3; ++hull) {
+            s.state().SelectedHull = static_cast<std::int16_t>(hull);
+            const std::int64_t c = costs[hull - 1];
+            QVERIFY(AddToFleet(s.state(), 1, {c, c, c, c}).added);
+        }
+    });
 }
 
 QString HullName(Session& s, int hull) {
@@ -125,6 +127,7 @@ private slots:
         Session s;
         s.Start();
         auto* box = s.Control<QCheckBox>(FormId::Main, "chkUseHull");
+        QVERIFY(box);
         s.Click(FormId::Main, "lblUseHull");
         QVERIFY2(!box->isChecked(), "a click on the caption must not tick the box");
 
@@ -132,28 +135,35 @@ private slots:
         s.PickRace(3);
         QCOMPARE(s.state().UseHullTxt, -1);
         s.Click(FormId::HullList, "cmdHullQuit");
-        QVERIFY(s.Control<QCheckBox>(FormId::Main, "chkUseHull")->isChecked());
+        box = s.Control<QCheckBox>(FormId::Main, "chkUseHull");
+        QVERIFY(box);
+        QVERIFY(box->isChecked());
 
         s.Click(FormId::Main, "chkUseHull");
         s.PickRace(3);
         QCOMPARE(s.state().UseHullTxt, 0);
         s.Click(FormId::HullList, "cmdHullQuit");
-        QVERIFY(!s.Control<QCheckBox>(FormId::Main, "chkUseHull")->isChecked());
+        box = s.Control<QCheckBox>(FormId::Main, "chkUseHull");
+        QVERIFY(box);
+        QVERIFY(!box->isChecked());
     }
 
     void deleteNeedsAPickedLineAndUpdatesTheTotals() {
         Session s;
-        FillFleetOne(s);
+        QVERIFY(FillFleetOne(s));
         s.Start();
         const QStringList all = {HullName(s, 1), HullName(s, 2), HullName(s, 3)};
         QCOMPARE(s.Lines(FormId::Main, "lstFleet1"), all);
         QCOMPARE(s.Text(FormId::Main, "lblCredits1"), QString("111"));
         auto* remove = s.Control<QPushButton>(FormId::Main, "cmdDelete1");
+        auto* removeTwo = s.Control<QPushButton>(FormId::Main, "cmdDelete2");
+        auto* list = s.Control<QListWidget>(FormId::Main, "lstFleet1");
+        QVERIFY(remove && removeTwo && list);
         QVERIFY(!remove->isEnabled());
 
-        s.PickLine(FormId::Main, "lstFleet1", 1);
+        s.PickLine(list, 1);
         QVERIFY(remove->isEnabled());
-        QVERIFY(!s.Control<QPushButton>(FormId::Main, "cmdDelete2")->isEnabled());
+        QVERIFY(!removeTwo->isEnabled());
         s.Click(remove);
         QCOMPARE(s.Lines(FormId::Main, "lstFleet1"), (QStringList{all[0], all[2]}));
         for (const char* total : {"lblDur1", "lblTri1", "lblMol1", "lblCredits1"}) {
@@ -163,7 +173,6 @@ private slots:
         QCOMPARE(s.state().FleetCount[0], 2);
 
         // The last line, picked by keyboard this time.
-        auto* list = s.Control<QListWidget>(FormId::Main, "lstFleet1");
         s.PickLine(FormId::Main, "lstFleet1", 0);
         s.Key(list, Qt::Key_Down);
         QCOMPARE(list->currentRow(), 1);
@@ -182,6 +191,7 @@ private slots:
         Session s;
         s.Start();
         auto* exit = s.Control(FormId::Main, "cmdMainQuit");
+        QVERIFY(exit);
         // Enter and Esc on another control do nothing; Enter on a focused button clicks.
         s.Key(s.Control(FormId::Main, "chkUseHull"), Qt::Key_Return);
         s.Key(s.Control(FormId::Main, "lstFleet1"), Qt::Key_Escape);

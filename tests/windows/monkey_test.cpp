@@ -4,7 +4,9 @@
 // Ten thousand seeded random player actions on the live windows: clicks on any
 // enabled control, list picks by mouse and keyboard, scroll bar moves, Tab and arrow
 // keys; the close box and EXIT only at the end. After every action the fleets, the
-// fleet lists and totals, the ship's cost and the open windows must agree.
+// fleet lists and totals, the ship's cost and the open windows must agree, and the
+// fleets must have changed exactly as the action says: an add by the ship as shown
+// (or not at all, the build window saying why), a delete by the picked line.
 //
 // A failure names its row and step; run `monkey_test randomPlay:<row>` to replay it.
 #include "costing/fleets.h"
@@ -13,6 +15,8 @@
 #include <QCheckBox>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
+#include <optional>
 #include <random>
 
 using namespace korvane;
@@ -30,8 +34,93 @@ template <typename T> T Pick(std::mt19937& random, const QList<T>& from) {
     return from[static_cast<qsizetype>(random() % static_cast<unsigned>(from.size()))];
 }
 
-// One random action; returns what was done, for the failure message.
-QString Act(Session& s, std::mt19937& random) {
+// One fleet entry, as the state holds it.
+struct Entry {
+    std::string name;
+    std::array<std::int64_t, 4> cost{};
+    friend bool operator==(const Entry&, const Entry&) = default;
+};
+using Fleets = std::array<QList<Entry>, kFleetCount>;
+
+Fleets FleetsOf(const AppState& state) {
+    Fleets fleets;
+    for (std::size_t f = 0; f < fleets.size(); ++f) {
+        for (int i = 0; i < state.FleetCount[f]; ++i) {
+            const FleetShip& ship = state.Fleets[f][static_cast<std::size_t>(i)];
+            fleets[f].push_back({ship.Name, {ship.Dur, ship.Tri, ship.Mol, ship.MC}});
+        }
+    }
+    return fleets;
+}
+
+// What a player sees before an action, and so what its effect on the fleets must be.
+struct Before {
+    Fleets fleets;
+    const QWidget* main = nullptr;
+    bool catalogue = false;
+    std::optional<Entry> shown;            // the ship on the build window
+    std::array<int, kFleetCount> picked{}; // the picked line of each fleet list, or -1
+
+    explicit Before(Session& s)
+        : fleets(FleetsOf(s.state())), main(s.Window(FormId::Main)),
+          catalogue(s.state().SpecLoaded == 1) {
+        picked.fill(-1);
+        if (s.Open().contains(FormId::BuildShip)) {
+            Entry ship;
+            if (const HullSpec* hull = s.state().Hull(s.state().SelectedHull)) {
+                ship.name = hull->Name;
+            }
+            const char* labels[] = {"lblDur", "lblTri", "lblMol", "lblCredits"};
+            for (std::size_t c = 0; c < 4; ++c) {
+                ship.cost[c] = s.Text(FormId::BuildShip, labels[c]).toLongLong();
+            }
+            shown = ship;
+        }
+        if (s.Open().contains(FormId::Main)) {
+            for (int f = 1; f <= kFleetCount; ++f) {
+                if (auto* list = s.Control<QListWidget>(FormId::Main, QString("lstFleet%1").arg(f));
+                    list != nullptr && !list->selectedItems().isEmpty()) {
+                    picked[static_cast<std::size_t>(f - 1)] = list->row(list->selectedItems()[0]);
+                }
+            }
+        }
+    }
+};
+
+// The fleets as the action pressed must have left them, and the fleet message the
+// build window must show after an add.
+Fleets Expected(const Before& before, Session& s, const QString& pressed, QString& message) {
+    Fleets fleets = before.fleets;
+    const int fleet = pressed.right(1).toInt();
+    const auto f = static_cast<std::size_t>(fleet - 1);
+    if (pressed.startsWith("cmdAddFleet") && before.shown) {
+        const auto fits = [](std::int64_t v) {
+            return v >= -32768 && v <= 32767;
+        };
+        if (fleets[f].size() >= kFleetRoom) {
+            message =
+                QString("Not added: fleet %1 already holds %2 ships.").arg(fleet).arg(kFleetRoom);
+        } else if (!std::all_of(before.shown->cost.begin(), before.shown->cost.end(), fits)) {
+            message = "Not added: a fleet entry holds costs from -32768 to 32767 only.";
+        } else {
+            fleets[f].push_back(*before.shown);
+        }
+    } else if (pressed.startsWith("cmdDelete")) {
+        if (const int line = before.picked[f]; line >= 0 && line < fleets[f].size()) {
+            fleets[f].removeAt(line);
+        }
+    } else if (s.Window(FormId::Main) != nullptr && s.Window(FormId::Main) != before.main &&
+               !before.catalogue) {
+        // A new Main runs the catalogue load again, which empties the fleets.
+        fleets = {};
+    }
+    return fleets;
+}
+
+// One random action; returns what was done, for the failure message, and sets
+// pressed to the name of the button it pressed, if any.
+QString Act(Session& s, std::mt19937& random, QString& pressed) {
+    pressed.clear();
     QList<QWidget*> controls;
     for (const FormId id : s.Open()) {
         for (QWidget* w : s.Window(id)->findChildren<QWidget*>()) {
@@ -78,6 +167,9 @@ QString Act(Session& s, std::mt19937& random) {
     if (roll == 0) {
         s.Key(w, Qt::Key_Tab);
         return "Tab from " + what;
+    }
+    if (qobject_cast<QPushButton*>(w)) {
+        pressed = name;
     }
     if (roll == 1) {
         const Qt::Key key = Pick(random, QList<Qt::Key>{Qt::Key_Return, Qt::Key_Space});
@@ -129,19 +221,26 @@ QString Broken(Session& s) {
         if (hull == nullptr) {
             return "build window without a catalogue hull";
         }
-        const auto selected = [&](const char* list) {
-            const auto items = s.Control<QListWidget>(FormId::BuildShip, list)->selectedItems();
-            return items.isEmpty() ? -1
-                                   : s.Control<QListWidget>(FormId::BuildShip, list)->row(items[0]);
+        const auto selected = [&](const char* name) {
+            auto* list = s.Control<QListWidget>(FormId::BuildShip, name);
+            return list == nullptr || list->selectedItems().isEmpty()
+                       ? -1
+                       : list->row(list->selectedItems()[0]);
         };
+        auto* beamBar = s.Control<QScrollBar>(FormId::BuildShip, "hscBeamNum");
+        auto* tubeBar = s.Control<QScrollBar>(FormId::BuildShip, "hscTubeNum");
+        if (beamBar == nullptr || tubeBar == nullptr) {
+            return "no count scroll bars";
+        }
+        // The counts as the scroll bars set them; a hidden bar stays at 0.
         FitOut fit;
         if (const int b = selected("lstBeamList"); b >= 0) {
             fit.beam = &state.BeamTable[static_cast<std::size_t>(b)];
-            fit.beamCount = s.Text(FormId::BuildShip, "lblBeamNum").toInt();
+            fit.beamCount = beamBar->value();
         }
         if (const int t = selected("lstTorpList"); t >= 0) {
             fit.torp = &state.TorpTable[static_cast<std::size_t>(t)];
-            fit.tubeCount = s.Text(FormId::BuildShip, "lblTubeNum").toInt();
+            fit.tubeCount = tubeBar->value();
         }
         if (const int e = selected("lstEngineList"); e >= 0) {
             fit.engine = &state.EngineTable[static_cast<std::size_t>(e)];
@@ -153,9 +252,13 @@ QString Broken(Session& s) {
         if (shown != QStringList{Str(cost.Dur), Str(cost.Tri), Str(cost.Mol), Str(cost.MC)}) {
             return "ship cost " + shown.join(' ');
         }
-        auto* bar = s.Control<QScrollBar>(FormId::BuildShip, "hscBeamNum");
-        if (bar->isVisible() && s.Text(FormId::BuildShip, "lblBeamNum") != Str(bar->value())) {
+        if (beamBar->isVisible() &&
+            s.Text(FormId::BuildShip, "lblBeamNum") != Str(beamBar->value())) {
             return "beam count does not follow its scroll bar";
+        }
+        if (tubeBar->isVisible() &&
+            s.Text(FormId::BuildShip, "lblTubeNum") != Str(tubeBar->value())) {
+            return "launcher count does not follow its scroll bar";
         }
     }
     return {};
@@ -202,10 +305,27 @@ private slots:
         s.Start();
         std::mt19937 random(seed);
         for (int step = 1; step <= kActionsPerRow; ++step) {
-            const QString done = Act(s, random);
+            const Before before(s);
+            QString pressed;
+            const QString done = Act(s, random, pressed);
             if (QTest::currentTestFailed()) {
                 QFAIL(qPrintable(
                     QString("seed %1 step %2: %3 failed").arg(seed).arg(step).arg(done)));
+            }
+            QString message;
+            const Fleets expected = Expected(before, s, pressed, message);
+            QVERIFY2(FleetsOf(s.state()) == expected,
+                     qPrintable(QString("seed %1 step %2 after %3: the fleets did not change as it "
+                                        "says")
+                                    .arg(seed)
+                                    .arg(step)
+                                    .arg(done)));
+            if (pressed.startsWith("cmdAddFleet") && before.shown) {
+                const QString said = s.Text(FormId::BuildShip, "lblAddMessage");
+                QVERIFY2(said == message, qPrintable(QString("seed %1 step %2 after %3: \"%4\"")
+                                                         .arg(seed)
+                                                         .arg(step)
+                                                         .arg(done, said)));
             }
             const QString broken = Broken(s);
             QVERIFY2(

@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A list's Click, on the main window's first fleet list: a new line picked by mouse or
+// key fires it, the picked line clicked again fires it again, and nothing else does:
+// not a key that leaves the pick where it is, not a click beside the lines, not a pick
+// taken away, and never the program's own changes to the list.
+#include "costing/fleets.h"
+#include "driver.h"
+#include "gamedata/catalogue.h"
+#include "windows/controls.h"
+
+#include <QTest>
+
+using namespace korvane;
+using namespace korvane::testing;
+
+class ListBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitLook(); }
+
+    void clickFiresForThePlayersPicksOnly_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("picked"); // the list's ListIndex afterwards
+        QTest::newRow("mouse on a line") << QStringList{"click 1"} << 1 << 1;
+        QTest::newRow("mouse on the picked line again")
+            << QStringList{"click 1", "click 1"} << 2 << 1;
+        QTest::newRow("mouse on another line") << QStringList{"click 0", "click 1"} << 2 << 1;
+        QTest::newRow("mouse below the last line") << QStringList{"below"} << 0 << -1;
+        QTest::newRow("Ctrl and mouse take the pick away")
+            << QStringList{"click 1", "ctrl-click 1"} << 1 << -1;
+        QTest::newRow("Down to the next line") << QStringList{"click 0", "key Down"} << 2 << 1;
+        QTest::newRow("Down on the last line") << QStringList{"click 1", "key Down"} << 1 << 1;
+        QTest::newRow("End to the last line") << QStringList{"click 0", "key End"} << 2 << 1;
+        QTest::newRow("Up on the first line") << QStringList{"click 0", "key Up"} << 1 << 0;
+        QTest::newRow("Home on the first line") << QStringList{"click 0", "key Home"} << 1 << 0;
+        QTest::newRow("the program removes the picked line")
+            << QStringList{"click 1", "delete"} << 1 << -1;
+    }
+    void clickFiresForThePlayersPicksOnly() {
+        QFETCH(QStringList, steps);
+        QFETCH(int, clicks);
+        QFETCH(int, picked);
+        Session s;
+        QVERIFY(LoadCatalogue(s.state(), s.dir().path()).ok);
+        for (std::int16_t hull = 1; hull <= 2; ++hull) {
+            s.state().SelectedHull = hull;
+            QVERIFY(AddToFleet(s.state(), 1, {hull, hull, hull, hull}).added);
+        }
+        s.Start();
+        auto* list = s.Control<ui::ListBox>(FormId::Main, "lstFleet1");
+        QVERIFY(list);
+        QCOMPARE(list->count(), 2);
+        QSignalSpy spy(list, &ui::ListBox::Click);
+
+        for (const QString& step : steps) {
+            const QString what = step.section(' ', 0, 0);
+            const QString arg = step.section(' ', 1);
+            if (what == "click") {
+                QVERIFY(s.PickLine(list, arg.toInt()));
+            } else if (what == "ctrl-click") {
+                const QRect line = list->visualItemRect(list->item(arg.toInt()));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                  line.center());
+                Session::Settle();
+            } else if (what == "below") {
+                const QRect last = list->visualItemRect(list->item(list->count() - 1));
+                QVERIFY(last.bottom() + 4 < list->viewport()->height());
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  QPoint(last.center().x(), last.bottom() + 4));
+                Session::Settle();
+            } else if (what == "key") {
+                const Qt::Key key = arg == "Down"  ? Qt::Key_Down
+                                    : arg == "Up"  ? Qt::Key_Up
+                                    : arg == "End" ? Qt::Key_End
+                                                   : Qt::Key_Home;
+                QVERIFY(s.Key(list, key));
+            } else {
+                QCOMPARE(what, QString("delete"));
+                QVERIFY(s.Click(FormId::Main, "cmdDelete1"));
+            }
+        }
+        QCOMPARE(spy.count(), clicks);
+        QCOMPARE(list->ListIndex(), picked);
+    }
+};
+
+QTEST_MAIN(ListBoxTest)
+#include "list_box_test.moc"
