@@ -7,7 +7,10 @@
 #include "gamedata/gamefiles.h"
 #include "windows/controls.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
 #include <algorithm>
@@ -182,6 +185,14 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
         setTabOrder(order[i - 1], order[i]);
     }
     cmdBuildQuit_->setFocus();
+
+    // Copy anywhere on the window, or its context menu, takes the ship as priced.
+    auto* copy = new QAction("Copy Ship", this);
+    copy->setShortcuts(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, &frmBuildShip::CopyShip);
+    addAction(copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 frmBuildShip::CostLabels frmBuildShip::MakeColumn(int left, const QString& part,
@@ -313,6 +324,27 @@ void frmBuildShip::RecalcShipCost() {
 ShipCost frmBuildShip::ShownCost() const {
     return {shipCost_[0]->text().toLongLong(), shipCost_[1]->text().toLongLong(),
             shipCost_[2]->text().toLongLong(), shipCost_[3]->text().toLongLong()};
+}
+
+PricedShip frmBuildShip::ShownShip() const {
+    const HullSpec& h = Hull();
+    PricedShip ship{.hull = h.Name, .bays = std::max<std::int64_t>(h.Bays, 0), .cost = ShownCost()};
+    if (const int b = lstBeamList_->ListIndex(); b >= 0) {
+        ship.beams = ShipPart{state_.BeamTable[static_cast<std::size_t>(b)].Name,
+                              lblBeamNum_->text().toLongLong()};
+    }
+    if (const int e = lstEngineList_->ListIndex(); e >= 0) {
+        ship.engines = ShipPart{state_.EngineTable[static_cast<std::size_t>(e)].Name, h.Engines};
+    }
+    if (const int t = lstTorpList_->ListIndex(); t >= 0 && h.Tubes > 0) {
+        ship.tubes = ShipPart{state_.TorpTable[static_cast<std::size_t>(t)].Name,
+                              lblTubeNum_->text().toLongLong()};
+    }
+    return ship;
+}
+
+void frmBuildShip::CopyShip() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(ShipText(ShownShip())));
 }
 
 void frmBuildShip::hscBeamNum_Change() {

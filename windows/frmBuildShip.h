@@ -7,6 +7,7 @@
 #pragma once
 
 #include "costing/shipcost.h"
+#include "windows/copytext.h"
 #include "windows/form.h"
 
 #include <array>
@@ -38,6 +39,11 @@ private:
     void lstTorpList_Click();
     void cmdAddFleet_Click(int fleet);
     void cmdBuildQuit_Click();
+
+    // The ship as the window prices it, and the clipboard copy of it; nothing on the
+    // window changes.
+    PricedShip ShownShip() const;
+    void CopyShip();
 
     void RecalcShipCost();
     void LoadPicture(const HullSpec& hull);
