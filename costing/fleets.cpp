@@ -82,6 +82,10 @@ ShipCost FleetTotals(const AppState& state, int fleet) {
     return total;
 }
 
+std::span<const FleetShip> FleetEntries(const AppState& state, int fleet) {
+    return Entries(state, fleet);
+}
+
 std::vector<std::string> FleetListing(const AppState& state, int fleet) {
     std::vector<std::string> names;
     for (const FleetShip& ship : Entries(state, fleet)) {

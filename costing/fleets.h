@@ -7,6 +7,7 @@
 #include "costing/shipcost.h"
 #include "gamedata/appstate.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ bool DeleteFromFleet(AppState& state, int fleet, int position);
 
 // The four sums of the fleet's entries; all 0 for an empty fleet.
 ShipCost FleetTotals(const AppState& state, int fleet);
+
+// The entries of fleet (1..3), positions 1..count, in order; none for any other fleet.
+// A damaged count is held to the room a fleet has.
+std::span<const FleetShip> FleetEntries(const AppState& state, int fleet);
 
 // The names of the fleet's entries, positions 1..count, in order.
 std::vector<std::string> FleetListing(const AppState& state, int fleet);

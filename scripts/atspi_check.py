@@ -8,7 +8,9 @@ D-Bus session and X server.
 It prints what a screen reader finds at each step (the focused control's role, name,
 description and value) and checks that Tab walks each window in its order, that every
 control says what it is and does, that labels are heard with what they show and what
-that means, and that lists and scroll bars report their values. Exits 1 on any miss."""
+that means, that lists and scroll bars report their values, and that a ship copied
+with Ctrl+C reaches the X11 clipboard as text (read back with xclip). Exits 1 on any
+miss."""
 
 import subprocess
 import sys
@@ -128,6 +130,29 @@ def tab_walk(win, names):
     return heard
 
 
+def clipboard():
+    """The CLIPBOARD selection as another X11 program reads it."""
+    done = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
+                          text=True, timeout=10)
+    return done.stdout if done.returncode == 0 else "(nothing: %s)" % done.stderr.strip()
+
+
+def shown_ship(build, beam_list, beams):
+    """The copied text of the ship the build window shows, written from what a screen
+    reader hears there: a beam picked, no engine or torpedo system."""
+    def shown(description):
+        label = by(build, pyatspi.ROLE_LABEL, description=description)
+        return label.name.rstrip(" ") if label is not None else "?"
+
+    rows = [[shown("Hull name")],
+            ["Beams", "%d" % beams, selected(beam_list)[0].rstrip(" ")]]
+    if shown("Launcher column heading") == "BAYS":
+        rows.append(["Bays", shown("Launcher count, or bay count for a carrier")])
+    rows.append(["DUR", "TRI", "MOL", "MC"])
+    rows.append([shown("Ship %s total" % c) for c in ("DUR", "TRI", "MOL", "MC")])
+    return "".join("\t".join(row) + "\n" for row in rows)
+
+
 def main():
     app = wait_for(application, "application named Korvane on the accessibility bus")
 
@@ -170,6 +195,10 @@ def main():
     check(tab_walk(hull_list, ["Hull to build", "Back to the races", "Hull to build"]) ==
           ["Hull to build", "Back to the races", "Hull to build"],
           "Tab walks the hull list in its order")
+    first = list_box.getChildAtIndex(0)
+    check(first is not None and first.description.startswith("Tech ") and "; DUR " in
+          first.description, "a hull's line tells its figures: %r - %s" %
+          (first.name if first else None, first.description if first else None))
     keys("space")  # picks the current line, the first
 
     print("Build window")
@@ -209,6 +238,18 @@ def main():
     picture = by(build, pyatspi.ROLE_IMAGE) or by(build, pyatspi.ROLE_LABEL, name="Hull picture")
     check(picture is not None and picture.name == "Hull picture",
           "the picture is named for what it shows: " + spoken(picture))
+
+
+    print("Clipboard")
+    # Copy with the focus on the count bar: the ship as priced, read back through X11 as
+    # another program pastes it, against what the window shows.
+    keys("ctrl+c")
+    pasted = clipboard()
+    print("    xclip -selection clipboard -o:")
+    for line in pasted.split("\n"):
+        print("      " + line.replace("\t", " <TAB> "))
+    check(pasted == shown_ship(build, beam_list, most - 1),
+          "the ship on the X11 clipboard is the ship as the window prices it")
 
     print()
     print("%d failed" % len(failures) if failures else "All checks passed")

@@ -42,6 +42,33 @@ TEST(Fleets, AddAppendsTheHullNameAndTheShownCost) {
     EXPECT_EQ(FleetTotals(state, 1), (ShipCost{0, 0, 0, 0}));
 }
 
+TEST(Fleets, EntriesAreTheFleetsShipsInOrderWithTheirCosts) {
+    const AppState state = FleetTwoOfABC();
+    const auto entries = FleetEntries(state, 2);
+    const Names names = {"A", "B", "C"};
+    const ShipCost costs[] = {{1, 2, 3, 4}, {10, 20, 30, 40}, {100, 200, 300, 400}};
+    ASSERT_EQ(entries.size(), names.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const FleetShip& e = entries[i];
+        EXPECT_EQ(e.Name, names[i]);
+        EXPECT_EQ((ShipCost{e.Dur, e.Tri, e.Mol, e.MC}), costs[i]) << "position " << i + 1;
+    }
+    EXPECT_TRUE(FleetEntries(state, 1).empty());
+    for (const int fleet : {0, 4, -1}) {
+        EXPECT_TRUE(FleetEntries(state, fleet).empty()) << "fleet " << fleet;
+    }
+}
+
+TEST(Fleets, EntriesOfADamagedCountStayInsideTheFleet) {
+    for (const auto& [count, seen] :
+         std::vector<std::pair<std::int16_t, std::size_t>>{{-3, 0}, {51, 50}, {32767, 50}}) {
+        AppState state = FleetTwoOfABC();
+        state.FleetCount[1] = count;
+        EXPECT_EQ(FleetEntries(state, 2).size(), seen) << "count " << count;
+        EXPECT_EQ(FleetEntries(state, 2).data(), state.Fleets[1].data());
+    }
+}
+
 TEST(Fleets, DeleteFirstMiddleAndLast) {
     const std::vector<std::pair<int, Names>> cases = {
         {1, {"B", "C"}}, {2, {"A", "C"}}, {3, {"A", "B"}}};

@@ -8,6 +8,11 @@
 #include "gamedata/gamefiles.h"
 #include "gamedata/roster.h"
 #include "windows/controls.h"
+#include "windows/copytext.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace korvane::ui {
 
@@ -106,6 +111,14 @@ void Main::MakeFleetPanel(int fleet) {
     panel.list->setAccessibleName(QString("Fleet %1 ships").arg(fleet));
     panel.list->setAccessibleDescription("Pick a ship to delete it from the fleet");
     connect(panel.list, &ListBox::Click, this, [this, fleet] { lstFleet_Click(fleet); });
+    // Copy on the list takes the whole fleet, in place of the list's own copy of one
+    // line; the list's context menu offers the same.
+    auto* copy = new QAction(QString("Copy Fleet %1").arg(fleet), panel.list);
+    copy->setShortcuts(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, [this, fleet] { CopyFleet(fleet); });
+    panel.list->addAction(copy);
+    panel.list->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     panel.remove = new CommandButton(this, FleetName("cmdDelete", fleet),
                                      TwipsRect(7800, 600 + dy, 1095, 255), "Delete");
@@ -148,6 +161,12 @@ void Main::RefreshFleetTotals() {
         ShowCost(fleets_[static_cast<std::size_t>(fleet - 1)].totals,
                  {total.Dur, total.Tri, total.Mol, total.MC});
     }
+}
+
+void Main::CopyFleet(int fleet) {
+    const std::string text =
+        FleetText(fleet, FleetEntries(state_, fleet), FleetTotals(state_, fleet));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void Main::cmdPickRace_Click(int index) {

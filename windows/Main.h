@@ -38,6 +38,9 @@ private:
     void cmdDelete_Click(int fleet);
     void cmdMainQuit_Click();
 
+    // Puts the whole fleet on the clipboard as text; nothing on the window changes.
+    void CopyFleet(int fleet);
+
     void FillFleetLists();
     void RefreshFleetTotals();
     void MakeFleetPanel(int fleet);

@@ -135,6 +135,11 @@ int ListBox::ListIndex() const {
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {
+    // A right click opens the list's context menu, if it has one; it picks no line.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
     selectionMoved_ = false;
     QListWidget::mousePressEvent(event);
 }

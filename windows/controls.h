@@ -48,7 +48,7 @@ protected:
 // A list box: lines in the order appended, never sorted; ListIndex is the selected
 // line (0-based) or -1. Click fires when the player selects a line, by mouse or
 // keyboard, and when the selected line is clicked again; never for the program's own
-// changes. A disabled list takes no selection.
+// changes. A disabled list takes no selection, and a right click picks no line.
 class ListBox : public QListWidget {
     Q_OBJECT
 

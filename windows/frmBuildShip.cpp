@@ -7,7 +7,10 @@
 #include "gamedata/gamefiles.h"
 #include "windows/controls.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
 #include <algorithm>
@@ -183,6 +186,14 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
         setTabOrder(order[i - 1], order[i]);
     }
     cmdBuildQuit_->setFocus();
+
+    // Copy anywhere on the window, or its context menu, takes the ship as priced.
+    auto* copy = new QAction("Copy Ship", this);
+    copy->setShortcuts(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, &frmBuildShip::CopyShip);
+    addAction(copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 frmBuildShip::CostLabels frmBuildShip::MakeColumn(int left, const QString& part,
@@ -315,6 +326,28 @@ void frmBuildShip::Reprice() {
     cost_ = RecalcShipCost(Hull(), parts);
     lblAddMessage_->clear();
     ShowCost(shipCost_, {cost_.Dur, cost_.Tri, cost_.Mol, cost_.MC});
+}
+
+PricedShip frmBuildShip::ShownShip() const {
+    const HullSpec& h = Hull();
+    PricedShip ship{.hull = h.Name, .bays = std::max<std::int64_t>(h.Bays, 0), .cost = cost_};
+    if (fit_.beam > 0) {
+        ship.beams = ShipPart{state_.BeamTable[static_cast<std::size_t>(fit_.beam - 1)].Name,
+                              fit_.beamCount};
+    }
+    if (fit_.engine > 0) {
+        ship.engines =
+            ShipPart{state_.EngineTable[static_cast<std::size_t>(fit_.engine - 1)].Name, h.Engines};
+    }
+    if (fit_.torp > 0 && h.Tubes > 0) {
+        ship.tubes = ShipPart{state_.TorpTable[static_cast<std::size_t>(fit_.torp - 1)].Name,
+                              fit_.tubeCount};
+    }
+    return ship;
+}
+
+void frmBuildShip::CopyShip() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(ShipText(ShownShip())));
 }
 
 void frmBuildShip::hscBeamNum_Change() {

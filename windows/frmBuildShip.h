@@ -7,6 +7,7 @@
 #pragma once
 
 #include "costing/shipcost.h"
+#include "windows/copytext.h"
 #include "windows/form.h"
 
 #include <array>
@@ -58,6 +59,11 @@ private:
     void lstTorpList_Click();
     void cmdAddFleet_Click(int fleet);
     void cmdBuildQuit_Click();
+
+    // The ship as the window prices it, and the clipboard copy of it; nothing on the
+    // window changes.
+    PricedShip ShownShip() const;
+    void CopyShip();
 
     // Takes the picks from the lists, prices the fit-out and shows the cost; clears
     // the fleet message.

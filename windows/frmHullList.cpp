@@ -4,6 +4,7 @@
 #include "windows/frmHullList.h"
 
 #include "windows/controls.h"
+#include "windows/copytext.h"
 
 namespace korvane::ui {
 
@@ -30,6 +31,12 @@ void frmHullList::Load() {
         }
         if (const HullSpec* hull = state_.Hull(number)) {
             lstHullList_->AddItem(QString::fromStdString(hull->Name));
+            // The hull's figures, to read before opening it: shown on hover and told
+            // by a screen reader.
+            QListWidgetItem* line = lstHullList_->item(lstHullList_->count() - 1);
+            const QString figures = QString::fromStdString(HullFigures(*hull));
+            line->setData(Qt::ToolTipRole, figures);
+            line->setData(Qt::AccessibleDescriptionRole, figures);
         } else {
             // A damaged roster: the line keeps its slot but offers nothing to build.
             lstHullList_->AddItem(QString("Hull %1 is not in the catalogue").arg(number));

@@ -4,6 +4,7 @@
 // The hull list: one line per roster slot up to the first empty one, and picks.
 #include "driver.h"
 
+#include <QAccessible>
 #include <QTest>
 
 using namespace korvane;
@@ -20,6 +21,26 @@ sample::GameData WithRoster(std::array<std::int16_t, kRosterSlots> filled) {
 
 QString Name(const sample::GameData& game, int hull) {
     return QString::fromStdString(Padded(game.hulls[static_cast<std::size_t>(hull - 1)].Name, 30));
+}
+
+// A hull's figures in words, as its line carries them.
+QString Figures(const HullSpec& h) {
+    const QString launchers =
+        h.Bays > 0 ? QString("Bays %1").arg(h.Bays) : QString("Tubes %1").arg(h.Tubes);
+    return QString("Tech %1, Mass %2, Crew %3, Fuel %4, Cargo %5, Engines %6, Beams %7, %8; "
+                   "DUR %9, TRI %10, MOL %11, MC %12")
+        .arg(h.Tech)
+        .arg(h.Mass)
+        .arg(h.Crew)
+        .arg(h.Fuel)
+        .arg(h.Cargo)
+        .arg(h.Engines)
+        .arg(h.Beams)
+        .arg(launchers)
+        .arg(h.Dur)
+        .arg(h.Tri)
+        .arg(h.Mol)
+        .arg(h.MC);
 }
 
 } // namespace
@@ -83,6 +104,46 @@ private slots:
         s.PickLine(FormId::HullList, "lstHullList", 4);
         QCOMPARE(s.Open(), QList<FormId>{FormId::BuildShip});
         QCOMPARE(s.state().SelectedHull, 7);
+    }
+
+    // Each line's tooltip and its description to a screen reader give the hull's
+    // figures; a line for a number outside the catalogue gives none.
+    void linesCarryTheirHullsFigures_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("hull"); // 0: outside the catalogue
+        QTest::newRow("plain hull") << 0 << 9;
+        QTest::newRow("carrier") << 1 << 40;
+        QTest::newRow("outside the catalogue") << 2 << 0;
+        QTest::newRow("plain hull after it") << 3 << 104;
+    }
+    void linesCarryTheirHullsFigures() {
+        QFETCH(int, line);
+        QFETCH(int, hull);
+        sample::GameData game = WithRoster({9, 40, 300, 104});
+        HullSpec& plain = game.hulls[9 - 1];
+        plain.Bays = 0;
+        plain.Tubes = 5;
+        HullSpec& carrier = game.hulls[40 - 1];
+        carrier.Bays = 7;
+        carrier.Tubes = 0;
+        Session s(game);
+        s.Start();
+        s.PickRace(0);
+        auto* list = s.Control<QListWidget>(FormId::HullList, "lstHullList");
+        QVERIFY(list != nullptr);
+        QCOMPARE(list->count(), 4);
+        const QString figures =
+            hull != 0 ? Figures(game.hulls[static_cast<std::size_t>(hull - 1)]) : QString();
+        const QListWidgetItem* item = list->item(line);
+        QCOMPARE(item->toolTip(), figures);
+        QCOMPARE(item->data(Qt::AccessibleDescriptionRole).toString(), figures);
+        // As the desktop's accessibility bridge reads the line.
+        QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(lines != nullptr);
+        QAccessibleInterface* read = lines->child(line);
+        QVERIFY(read != nullptr);
+        QCOMPARE(read->text(QAccessible::Name), item->text());
+        QCOMPARE(read->text(QAccessible::Description), figures);
     }
 
     // The list opens with the keyboard on its first line, nothing picked: Down picks the
