@@ -4,6 +4,7 @@
 #include "windows/copytext.h"
 
 #include <initializer_list>
+#include <string>
 
 namespace korvane::ui {
 
@@ -24,7 +25,8 @@ void AddRow(std::string& text, std::initializer_list<std::string_view> cells) {
 
 void AddCostRow(std::string& text, std::string_view first, std::int64_t dur, std::int64_t tri,
                 std::int64_t mol, std::int64_t mc) {
-    AddRow(text, {first, NumberText(dur), NumberText(tri), NumberText(mol), NumberText(mc)});
+    AddRow(text, {first, std::to_string(dur), std::to_string(tri), std::to_string(mol),
+                  std::to_string(mc)});
 }
 
 } // namespace
@@ -55,18 +57,19 @@ std::string ShipText(const PricedShip& ship) {
     AddRow(text, {CopiedName(ship.hull)});
     const auto addPart = [&text](std::string_view heading, const std::optional<ShipPart>& part) {
         if (part) {
-            AddRow(text, {heading, NumberText(part->count), CopiedName(part->name)});
+            AddRow(text, {heading, std::to_string(part->count), CopiedName(part->name)});
         }
     };
     addPart("Beams", ship.beams);
     addPart("Engines", ship.engines);
     if (ship.bays > 0) {
-        AddRow(text, {"Bays", NumberText(ship.bays)});
+        AddRow(text, {"Bays", std::to_string(ship.bays)});
     }
     addPart("Tubes", ship.tubes);
     AddRow(text, {"DUR", "TRI", "MOL", "MC"});
     const ShipCost& c = ship.cost;
-    AddRow(text, {NumberText(c.Dur), NumberText(c.Tri), NumberText(c.Mol), NumberText(c.MC)});
+    AddRow(text, {std::to_string(c.Dur), std::to_string(c.Tri), std::to_string(c.Mol),
+                  std::to_string(c.MC)});
     return text;
 }
 
@@ -75,7 +78,7 @@ std::string HullFigures(const HullSpec& hull) {
     const auto add = [&text](std::string_view word, std::int64_t value, std::string_view after) {
         text += word;
         text += ' ';
-        text += NumberText(value);
+        text += std::to_string(value);
         text += after;
     };
     add("Tech", hull.Tech, ", ");
