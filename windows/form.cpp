@@ -84,6 +84,7 @@ void FormHost::Show(FormId id) {
         form = Create(id);
         open_[Slot(id)] = form;
         form->Load();
+        ShareLooks(form);
     }
     if (Find(id) == form) {
         form->show();

@@ -4,9 +4,12 @@
 #include "windows/look.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPixmapCache>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -62,9 +65,13 @@ double MeasuredWidth(const QFont& font) {
     return width;
 }
 
-} // namespace
+// The fonts TableFont has made, by family, size, weight and underline.
+QHash<QString, QFont>& Fonts() {
+    static QHash<QString, QFont> fonts;
+    return fonts;
+}
 
-QFont TableFont(const QString& family, double points, bool bold, bool underline) {
+QFont MakeTableFont(const QString& family, double points, bool bold, bool underline) {
     const QString standIn = StandIns().value(family);
     QFont font(standIn.isEmpty() ? family : standIn);
     const int size = static_cast<int>(std::lround(points * 96.0 / 72.0));
@@ -84,6 +91,84 @@ QFont TableFont(const QString& family, double points, bool bold, bool underline)
         }
     }
     return font;
+}
+
+// The palettes SharedPalette has made, by their colours.
+QHash<QByteArray, QPalette>& Palettes() {
+    static QHash<QByteArray, QPalette> palettes;
+    return palettes;
+}
+
+constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Disabled,
+                                            QPalette::Inactive};
+
+// Every brush of the palette, group by group and role by role: its kind (a plain colour,
+// or none, as the palette's NoRole has) and its colour. Empty where a brush is more than
+// that (a gradient, a pattern, a texture): such a palette is not shared.
+QByteArray Colours(const QPalette& palette) {
+    struct Brush {
+        quint64 rgba;
+        quint64 style;
+    };
+    QByteArray colours;
+    colours.reserve(std::size(kGroups) * QPalette::NColorRoles * sizeof(Brush));
+    for (const QPalette::ColorGroup group : kGroups) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QBrush& brush = palette.brush(group, static_cast<QPalette::ColorRole>(role));
+            if ((brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) ||
+                !brush.transform().isIdentity()) {
+                return {};
+            }
+            const Brush b{brush.color().rgba64(), static_cast<quint64>(brush.style())};
+            colours.append(reinterpret_cast<const char*>(&b), sizeof b);
+        }
+    }
+    return colours;
+}
+
+} // namespace
+
+QPalette SharedPalette(const QPalette& palette) {
+    const QByteArray colours = Colours(palette);
+    if (colours.isEmpty()) {
+        return palette;
+    }
+    auto& palettes = Palettes();
+    if (const auto it = palettes.constFind(colours); it != palettes.cend()) {
+        return *it;
+    }
+    // Every colour set, each of its own: resolved against any other palette, this one
+    // stays itself.
+    QPalette shared = palette;
+    for (const QPalette::ColorGroup group : kGroups) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            shared.setBrush(group, r, shared.brush(group, r));
+        }
+    }
+    return *palettes.insert(colours, shared);
+}
+
+void ShareLooks(QWidget* window) {
+    // Parents before their children: a palette set on a parent resolves the children's
+    // palettes anew, which then get theirs.
+    window->setPalette(SharedPalette(window->palette()));
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        widget->setPalette(SharedPalette(widget->palette()));
+    }
+}
+
+QFont TableFont(const QString& family, double points, bool bold, bool underline) {
+    const QString key = QString("%1/%2/%3%4")
+                            .arg(family)
+                            .arg(points)
+                            .arg(bold ? 'b' : '-')
+                            .arg(underline ? 'u' : '-');
+    auto& fonts = Fonts();
+    if (const auto it = fonts.constFind(key); it != fonts.cend()) {
+        return *it;
+    }
+    return *fonts.insert(key, MakeTableFont(family, points, bold, underline));
 }
 
 void InstallLook() {
@@ -107,6 +192,8 @@ void InstallLook() {
     }
     StandIns().clear();
     Widths().clear(); // measured, if at all, before the substitutes were in place
+    Fonts().clear();
+    Palettes().clear();
     for (const FaceWidth& face : kFaceWidths) {
         for (const QString& substitute : QFont::substitutes(face.family)) {
             if (const auto it = installed.constFind(substitute.toCaseFolded());
@@ -117,6 +204,7 @@ void InstallLook() {
         }
     }
     QApplication::setFont(TableFont("MS Sans Serif", 8.25));
+    QPixmapCache::setCacheLimit(kPixmapCacheKiB);
 }
 
 } // namespace korvane::ui
