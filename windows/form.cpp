@@ -42,7 +42,7 @@ Form::Form(FormHost& host, AppState& state, FormId id, const QString& caption, i
     move(0, 0);
     QPalette p = palette();
     p.setColor(QPalette::Window, background);
-    setPalette(p);
+    setPalette(SharedPalette(p));
     setAutoFillBackground(true);
 }
 

@@ -4,11 +4,11 @@
 #include "windows/look.h"
 
 #include <QApplication>
-#include <QByteArray>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPixmapCache>
+#include <QSet>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -93,49 +93,47 @@ QFont MakeTableFont(const QString& family, double points, bool bold, bool underl
     return font;
 }
 
-// The palettes SharedPalette has made, by their colours.
-QHash<QByteArray, QPalette>& Palettes() {
-    static QHash<QByteArray, QPalette> palettes;
+// The palettes SharedPalette has made, by a hash of their colours.
+QMultiHash<std::size_t, QPalette>& Palettes() {
+    static QMultiHash<std::size_t, QPalette> palettes;
     return palettes;
+}
+
+// Their cache keys: a palette with one of these is a shared one.
+QSet<qint64>& SharedKeys() {
+    static QSet<qint64> keys;
+    return keys;
 }
 
 constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Disabled,
                                             QPalette::Inactive};
 
-// Every brush of the palette, group by group and role by role: its kind (a plain colour,
-// or none, as the palette's NoRole has) and its colour. Empty where a brush is more than
-// that (a gradient, a pattern, a texture): such a palette is not shared.
-QByteArray Colours(const QPalette& palette) {
-    struct Brush {
-        quint64 rgba;
-        quint64 style;
-    };
-    QByteArray colours;
-    colours.reserve(std::size(kGroups) * QPalette::NColorRoles * sizeof(Brush));
-    for (const QPalette::ColorGroup group : kGroups) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const QBrush& brush = palette.brush(group, static_cast<QPalette::ColorRole>(role));
-            if ((brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) ||
-                !brush.transform().isIdentity()) {
-                return {};
-            }
-            const Brush b{brush.color().rgba64(), static_cast<quint64>(brush.style())};
-            colours.append(reinterpret_cast<const char*>(&b), sizeof b);
-        }
+// A hash of the palette's brushes in the active group, role by role: their kind and
+// colour. Palettes of the same hash, such as those that differ only when disabled, are
+// told apart by comparing them whole.
+std::size_t ColourHash(const QPalette& palette) {
+    std::size_t hash = 0;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const QBrush& brush =
+            palette.brush(QPalette::Active, static_cast<QPalette::ColorRole>(role));
+        hash = qHashMulti(hash, static_cast<int>(brush.style()),
+                          static_cast<quint64>(brush.color().rgba64()));
     }
-    return colours;
+    return hash;
 }
 
 } // namespace
 
 QPalette SharedPalette(const QPalette& palette) {
-    const QByteArray colours = Colours(palette);
-    if (colours.isEmpty()) {
+    if (SharedKeys().contains(palette.cacheKey())) {
         return palette;
     }
     auto& palettes = Palettes();
-    if (const auto it = palettes.constFind(colours); it != palettes.cend()) {
-        return *it;
+    const std::size_t hash = ColourHash(palette);
+    for (auto it = palettes.constFind(hash); it != palettes.cend() && it.key() == hash; ++it) {
+        if (*it == palette) {
+            return *it;
+        }
     }
     // Every colour set, each of its own: resolved against any other palette, this one
     // stays itself.
@@ -146,15 +144,19 @@ QPalette SharedPalette(const QPalette& palette) {
             shared.setBrush(group, r, shared.brush(group, r));
         }
     }
-    return *palettes.insert(colours, shared);
+    SharedKeys().insert(shared.cacheKey());
+    return *palettes.insert(hash, shared);
 }
 
 void ShareLooks(QWidget* window) {
-    // Parents before their children: a palette set on a parent resolves the children's
-    // palettes anew, which then get theirs.
-    window->setPalette(SharedPalette(window->palette()));
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        widget->setPalette(SharedPalette(widget->palette()));
+    // Parents before their children: a palette set on a parent resolves its children's
+    // palettes anew, which then get theirs. A widget made with a shared palette keeps it.
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        if (!SharedKeys().contains(widget->palette().cacheKey())) {
+            widget->setPalette(SharedPalette(widget->palette()));
+        }
     }
 }
 
@@ -194,6 +196,7 @@ void InstallLook() {
     Widths().clear(); // measured, if at all, before the substitutes were in place
     Fonts().clear();
     Palettes().clear();
+    SharedKeys().clear();
     for (const FaceWidth& face : kFaceWidths) {
         for (const QString& substitute : QFont::substitutes(face.family)) {
             if (const auto it = installed.constFind(substitute.toCaseFolded());
