@@ -182,6 +182,10 @@ private slots:
         QTest::newRow("a text colour") << text;
         QTest::newRow("text and background") << back;
         QTest::newRow("a disabled colour") << disabled;
+        // The same active colours as the application's: told apart all the same.
+        QPalette disabledOnly = app;
+        disabledOnly.setColor(QPalette::Disabled, QPalette::Text, ui::colour::Grey);
+        QTest::newRow("a disabled colour alone") << disabledOnly;
     }
 
     void SharedPaletteKeepsItsColoursAndKey() {
