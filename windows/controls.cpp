@@ -22,7 +22,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect, const
         p.setColor(QPalette::Window, *style.back);
         label->setAutoFillBackground(true);
     }
-    label->setPalette(p);
+    label->setPalette(SharedPalette(p));
     if (style.font) {
         label->setFont(*style.font);
     }
@@ -78,7 +78,7 @@ CommandButton::CommandButton(QWidget* parent, const QString& name, const QRect& 
     if (back) {
         QPalette p = palette();
         p.setColor(QPalette::Button, *back);
-        setPalette(p);
+        setPalette(SharedPalette(p));
     }
 }
 
@@ -107,7 +107,7 @@ ListBox::ListBox(QWidget* parent, const QString& name, const QRect& rect, const 
     p.setColor(QPalette::Text, fore);
     // A disabled list keeps its colours but dims its lines, so it reads as out of use.
     p.setColor(QPalette::Disabled, QPalette::Text, fore.darker(200));
-    setPalette(p);
+    setPalette(SharedPalette(p));
     if (font) {
         setFont(*font);
     }
@@ -180,7 +180,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& rect,
     box->setGeometry(rect);
     QPalette p = box->palette();
     p.setColor(QPalette::Window, back);
-    box->setPalette(p);
+    box->setPalette(SharedPalette(p));
     box->setAutoFillBackground(true);
     return box;
 }

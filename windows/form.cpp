@@ -42,7 +42,7 @@ Form::Form(FormHost& host, AppState& state, FormId id, const QString& caption, i
     move(0, 0);
     QPalette p = palette();
     p.setColor(QPalette::Window, background);
-    setPalette(p);
+    setPalette(SharedPalette(p));
     setAutoFillBackground(true);
 }
 
@@ -84,6 +84,7 @@ void FormHost::Show(FormId id) {
         form = Create(id);
         open_[Slot(id)] = form;
         form->Load();
+        ShareLooks(form);
     }
     if (Find(id) == form) {
         form->show();

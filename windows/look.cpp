@@ -7,6 +7,9 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPixmapCache>
+#include <QSet>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -62,9 +65,13 @@ double MeasuredWidth(const QFont& font) {
     return width;
 }
 
-} // namespace
+// The fonts TableFont has made, by family, size, weight and underline.
+QHash<QString, QFont>& Fonts() {
+    static QHash<QString, QFont> fonts;
+    return fonts;
+}
 
-QFont TableFont(const QString& family, double points, bool bold, bool underline) {
+QFont MakeTableFont(const QString& family, double points, bool bold, bool underline) {
     const QString standIn = StandIns().value(family);
     QFont font(standIn.isEmpty() ? family : standIn);
     const int size = static_cast<int>(std::lround(points * 96.0 / 72.0));
@@ -84,6 +91,86 @@ QFont TableFont(const QString& family, double points, bool bold, bool underline)
         }
     }
     return font;
+}
+
+// The palettes SharedPalette has made, by a hash of their colours.
+QMultiHash<std::size_t, QPalette>& Palettes() {
+    static QMultiHash<std::size_t, QPalette> palettes;
+    return palettes;
+}
+
+// Their cache keys: a palette with one of these is a shared one.
+QSet<qint64>& SharedKeys() {
+    static QSet<qint64> keys;
+    return keys;
+}
+
+constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Disabled,
+                                            QPalette::Inactive};
+
+// A hash of the palette's brushes in the active group, role by role: their kind and
+// colour. Palettes of the same hash, such as those that differ only when disabled, are
+// told apart by comparing them whole.
+std::size_t ColourHash(const QPalette& palette) {
+    std::size_t hash = 0;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const QBrush& brush =
+            palette.brush(QPalette::Active, static_cast<QPalette::ColorRole>(role));
+        hash = qHashMulti(hash, static_cast<int>(brush.style()),
+                          static_cast<quint64>(brush.color().rgba64()));
+    }
+    return hash;
+}
+
+} // namespace
+
+QPalette SharedPalette(const QPalette& palette) {
+    if (SharedKeys().contains(palette.cacheKey())) {
+        return palette;
+    }
+    auto& palettes = Palettes();
+    const std::size_t hash = ColourHash(palette);
+    for (auto it = palettes.constFind(hash); it != palettes.cend() && it.key() == hash; ++it) {
+        if (*it == palette) {
+            return *it;
+        }
+    }
+    // Every colour set, each of its own: resolved against any other palette, this one
+    // stays itself.
+    QPalette shared = palette;
+    for (const QPalette::ColorGroup group : kGroups) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            shared.setBrush(group, r, shared.brush(group, r));
+        }
+    }
+    SharedKeys().insert(shared.cacheKey());
+    return *palettes.insert(hash, shared);
+}
+
+void ShareLooks(QWidget* window) {
+    // Parents before their children: a palette set on a parent resolves its children's
+    // palettes anew, which then get theirs. A widget made with a shared palette keeps it.
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        if (!SharedKeys().contains(widget->palette().cacheKey())) {
+            widget->setPalette(SharedPalette(widget->palette()));
+        }
+    }
+}
+
+QFont TableFont(const QString& family, double points, bool bold, bool underline) {
+    const QString key = QString("%1/%2/%3%4")
+                            .arg(family)
+                            .arg(points)
+                            .arg(bold ? 'b' : '-')
+                            .arg(underline ? 'u' : '-');
+    auto& fonts = Fonts();
+    if (const auto it = fonts.constFind(key); it != fonts.cend()) {
+        return *it;
+    }
+    return *fonts.insert(key, MakeTableFont(family, points, bold, underline));
 }
 
 void InstallLook() {
@@ -107,6 +194,9 @@ void InstallLook() {
     }
     StandIns().clear();
     Widths().clear(); // measured, if at all, before the substitutes were in place
+    Fonts().clear();
+    Palettes().clear();
+    SharedKeys().clear();
     for (const FaceWidth& face : kFaceWidths) {
         for (const QString& substitute : QFont::substitutes(face.family)) {
             if (const auto it = installed.constFind(substitute.toCaseFolded());
@@ -117,6 +207,7 @@ void InstallLook() {
         }
     }
     QApplication::setFont(TableFont("MS Sans Serif", 8.25));
+    QPixmapCache::setCacheLimit(kPixmapCacheKiB);
 }
 
 } // namespace korvane::ui

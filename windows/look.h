@@ -8,9 +8,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <optional>
+
+class QWidget;
 
 namespace korvane::ui {
 
@@ -22,14 +25,37 @@ QRect TwipsRect(int left, int top, int width, int height);
 
 // A font by the name and point size the window tables give. Sizes become pixels at
 // 96 DPI so that text keeps its size against the controls; families the system lacks
-// map to free look-alikes (InstallLook).
+// map to free look-alikes (InstallLook). Each distinct font is made once; later calls
+// return copies of it.
 QFont TableFont(const QString& family, double points, bool bold = false, bool underline = false);
 
 // The look every window shares: the Fusion style (it draws the colours the windows
 // ask for on every desktop), the fonts the windows name mapped to the nearest free
-// faces from Debian's packages, and the toolkit's default font. Call once, after the
-// application object is made and before any window is.
+// faces from Debian's packages, the toolkit's default font, and a bound on the style's
+// cache of drawn pictures. Call once, after the application object is made and before
+// any window is.
 void InstallLook();
+
+// The style keeps the pictures it draws (button faces, frames, arrows) in Qt's pixmap
+// cache, keyed by the palette's cache key among others. Qt gives a widget's palette a
+// key of its own whenever it resolves it against its parent's, so each new window would
+// be drawn afresh and fill the cache with pictures that never serve again. A palette
+// that sets every colour of every group resolves to itself: SharedPalette returns the
+// one such palette with the colours of the given one, made on first use, so that every
+// control of the same colours, in every window, shows the same key.
+QPalette SharedPalette(const QPalette& palette);
+
+// Gives the window and every widget inside it, Qt's own parts of a control included,
+// the shared palette of the colours it shows now: nothing on screen changes. Call once
+// the window's controls are made.
+void ShareLooks(QWidget* window);
+
+// The bound InstallLook sets on Qt's pixmap cache (KiB), against Qt's 10 MiB: what a full
+// set of the windows puts in it at a scale factor of 2, with room to spare. Measured with
+// scripts/bench's long session and every player action: 756 KiB of drawn controls
+// offscreen (513 under X), and the window icon's renderings under X, 340 KiB; 1.1 MiB in
+// all (docs/performance.md).
+constexpr int kPixmapCacheKiB = 1536;
 
 namespace colour {
 inline const QColor Maroon{0x80, 0x00, 0x00};

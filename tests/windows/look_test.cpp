@@ -1,18 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The faces the windows set their texts in: each family the window tables name is set
-// in the face the toolkit itself takes for it through InstallLook's substitutes. CTest
-// runs this with the fonts as installed and with DejaVu's core faces alone.
+// The look of the windows. The faces they set their texts in: each family the window
+// tables name is set in the face the toolkit itself takes for it through InstallLook's
+// substitutes; CTest runs this with the fonts as installed and with DejaVu's core faces
+// alone. Their colours: controls of the same colours share one palette, in one window
+// and from one window to the next of its kind, so that the style's cache of drawn
+// pictures serves them all.
 #include "driver.h"
 #include "windows/look.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
+#include <QMap>
+#include <QPixmapCache>
+#include <QPointer>
 #include <QTest>
+#include <functional>
 
 using namespace korvane;
+using korvane::testing::FormId;
+using korvane::testing::Session;
 
 namespace {
 
@@ -23,6 +33,59 @@ QFont AsTheToolkitPicks(const QString& family, const QFont& like) {
     font.setBold(like.bold());
     font.setUnderline(like.underline());
     return font;
+}
+
+// Every widget of a window, by the object names and classes on its way from the window
+// (Qt's own parts of a control have no name: their place among their siblings tells
+// them apart), with its palette's cache key.
+QMap<QString, qint64> PaletteKeys(QWidget* window) {
+    QMap<QString, qint64> keys;
+    const std::function<void(QWidget*, const QString&)> walk = [&](QWidget* widget,
+                                                                   const QString& path) {
+        keys.insert(path, widget->palette().cacheKey());
+        int place = 0;
+        for (QObject* child : widget->children()) {
+            if (auto* w = qobject_cast<QWidget*>(child)) {
+                walk(w, QString("%1/%2:%3#%4")
+                            .arg(path, w->objectName(), w->metaObject()->className())
+                            .arg(place++));
+            }
+        }
+    };
+    walk(window, window->objectName());
+    return keys;
+}
+
+// The ways to a window of each kind, from the main window of a started session, and
+// back to the main window, so that the next way there makes the window afresh.
+struct Way {
+    std::function<void(Session&)> there, back;
+};
+
+Way WayTo(FormId id) {
+    switch (id) {
+    case FormId::Main:
+        return {[](Session&) {},
+                [](Session& s) {
+                    s.PickRace(0);
+                    s.Click(FormId::HullList, "cmdHullQuit");
+                }};
+    case FormId::HullList:
+        return {[](Session& s) { s.PickRace(2); },
+                [](Session& s) {
+                    s.Click(FormId::HullList, "cmdHullQuit");
+                }};
+    case FormId::BuildShip:
+        return {[](Session& s) {
+                    s.PickRace(2);
+                    s.PickLine(FormId::HullList, "lstHullList", 0);
+                },
+                [](Session& s) {
+                    s.Click(FormId::BuildShip, "cmdBuildQuit");
+                    s.Click(FormId::HullList, "cmdHullQuit");
+                }};
+    }
+    return {};
 }
 
 } // namespace
@@ -64,6 +127,93 @@ private slots:
         // The stand-in is a face the machine has: a family not installed would leave the
         // toolkit to guess again on every window.
         QVERIFY2(QFontDatabase::hasFamily(font.family()), qPrintable(font.family()));
+    }
+
+    void ControlsOfTheSameColoursShareOnePalette_data() {
+        QTest::addColumn<FormId>("id");
+        QTest::newRow("main window") << FormId::Main;
+        QTest::newRow("hull list") << FormId::HullList;
+        QTest::newRow("build window") << FormId::BuildShip;
+    }
+
+    // Two windows of the same kind, made one after the other: every widget, Qt's own
+    // parts of the controls too, has the same palette cache key in both, and within one
+    // window, widgets of the same colours have the same key and others another.
+    void ControlsOfTheSameColoursShareOnePalette() {
+        QFETCH(FormId, id);
+        Session s;
+        s.Start();
+        const Way way = WayTo(id);
+        way.there(s);
+        QPointer<QWidget> first = s.Window(id);
+        QVERIFY(first != nullptr);
+        const QMap<QString, qint64> firstKeys = PaletteKeys(first);
+        QList<QWidget*> widgets = first->findChildren<QWidget*>();
+        widgets.prepend(first);
+        for (const QWidget* a : widgets) {
+            for (const QWidget* b : widgets) {
+                QVERIFY2((a->palette() == b->palette()) ==
+                             (a->palette().cacheKey() == b->palette().cacheKey()),
+                         qPrintable(a->objectName() + " and " + b->objectName()));
+            }
+        }
+
+        way.back(s);
+        QVERIFY(first.isNull());
+        way.there(s);
+        QWidget* second = s.Window(id);
+        QVERIFY(second != nullptr);
+        QCOMPARE(PaletteKeys(second), firstKeys);
+    }
+
+    // A palette given to a control under a parent of other colours, and the same colours
+    // made apart, come out as one palette of the colours given.
+    void SharedPaletteKeepsItsColoursAndKey_data() {
+        QTest::addColumn<QPalette>("palette");
+        const QPalette app = QApplication::palette();
+        QPalette text = app;
+        text.setColor(QPalette::WindowText, ui::colour::Yellow);
+        QPalette back = text;
+        back.setColor(QPalette::Window, ui::colour::Midnight);
+        QPalette disabled = app;
+        disabled.setColor(QPalette::Base, ui::colour::Navy);
+        disabled.setColor(QPalette::Disabled, QPalette::Text, ui::colour::Grey);
+        QTest::newRow("the application's") << app;
+        QTest::newRow("a text colour") << text;
+        QTest::newRow("text and background") << back;
+        QTest::newRow("a disabled colour") << disabled;
+        // The same active colours as the application's: told apart all the same.
+        QPalette disabledOnly = app;
+        disabledOnly.setColor(QPalette::Disabled, QPalette::Text, ui::colour::Grey);
+        QTest::newRow("a disabled colour alone") << disabledOnly;
+    }
+
+    void SharedPaletteKeepsItsColoursAndKey() {
+        QFETCH(QPalette, palette);
+        const QPalette shared = ui::SharedPalette(palette);
+        QCOMPARE(shared, palette);
+        QPalette apart = QApplication::palette();
+        for (const auto group : {QPalette::Active, QPalette::Disabled, QPalette::Inactive}) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto r = static_cast<QPalette::ColorRole>(role);
+                apart.setBrush(group, r, palette.brush(group, r));
+            }
+        }
+        QCOMPARE(ui::SharedPalette(apart).cacheKey(), shared.cacheKey());
+
+        QWidget parent;
+        QPalette maroon = parent.palette();
+        maroon.setColor(QPalette::Window, ui::colour::Maroon);
+        parent.setPalette(maroon);
+        auto* label = new QLabel(&parent);
+        label->setPalette(shared);
+        parent.setPalette(ui::SharedPalette(maroon));
+        QCOMPARE(label->palette(), palette);
+        QCOMPARE(label->palette().cacheKey(), shared.cacheKey());
+    }
+
+    void InstallLookBoundsThePixmapCache() {
+        QCOMPARE(QPixmapCache::cacheLimit(), ui::kPixmapCacheKiB);
     }
 
     void TheApplicationFontIsTheDefaultTableFont() {
