@@ -12,10 +12,18 @@
 
 namespace korvane::app {
 
+// Window managers take a window's icon at 16 to 48 pixels; menus, docks and larger
+// views take the desktop's own icon from the theme. Each PNG up to 48 pixels is read
+// now (18 KiB of pixels in all): reading the 64 to 256 ones too would hold 0.35 MiB.
+inline constexpr int kLargestWindowIcon = 48;
+
 inline QIcon WindowIcon() {
     QIcon icon;
     const QDir sizes(":/korvane/icons");
     for (const QString& folder : sizes.entryList(QDir::Dirs)) {
+        if (folder.toInt() > kLargestWindowIcon) {
+            continue;
+        }
         // Read as PNG, which Qt reads itself: a reader left to find the format (as
         // QIcon::addFile's is) first loads every image format plugin installed to ask
         // each whether it reads the file, the SVG one and Qt SVG with it.

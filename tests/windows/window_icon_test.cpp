@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window icon both programs set: the PNGs rendered at build time, every size of
-// them, read without loading any image format plugin (the SVG one brings Qt SVG).
+// The window icon both programs set: the PNGs rendered at build time, each size a
+// window manager takes, read without loading any image format plugin (the SVG one
+// brings Qt SVG).
 #include "app/icon.h"
 
 #include <QApplication>
@@ -34,10 +35,9 @@ class WindowIconTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void EverySizeIsThereAndNoImagePluginIsLoaded() {
+    void TheWindowSizesAreThereAndNoImagePluginIsLoaded() {
         const QIcon icon = korvane::app::WindowIcon();
-        const QList<QSize> expected = {{16, 16}, {22, 22}, {24, 24},   {32, 32},
-                                       {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        const QList<QSize> expected = {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}};
         QList<QSize> sizes = icon.availableSizes();
         std::sort(sizes.begin(), sizes.end(),
                   [](QSize a, QSize b) { return a.width() < b.width(); });
