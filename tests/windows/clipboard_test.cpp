@@ -94,11 +94,22 @@ void PickFromContextMenu(QWidget* target, QPoint pos, const QString& entry, QStr
         if (menu == nullptr) {
             return;
         }
+        QAction* wanted = nullptr;
         for (QAction* action : menu->actions()) {
             offered << action->text();
             if (action->text() == entry) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                wanted = action;
             }
+        }
+        // Picked by keyboard, Down to the entry and Return, as a player may; a mouse click
+        // sent this soon after the menu opens is ignored by some Qt versions.
+        for (qsizetype step = 0;
+             wanted != nullptr && menu->activeAction() != wanted && step < menu->actions().size();
+             ++step) {
+            QTest::keyClick(menu, Qt::Key_Down);
+        }
+        if (wanted != nullptr && menu->activeAction() == wanted) {
+            QTest::keyClick(menu, Qt::Key_Return);
         }
         menu->close();
     });
