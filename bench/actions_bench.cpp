@@ -13,11 +13,11 @@
 // action is checked for doing what it should; a wrong one ends the run with a failure.
 #include "driver.h"
 #include "gamedata/appstate.h"
+#include "paintwatcher.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
-#include <QSet>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -35,25 +35,6 @@ using korvane::testing::Session;
     std::fprintf(stderr, "korvane-actions-bench: %s\n", qPrintable(what));
     std::exit(1);
 }
-
-// Which widgets have been painted since the last Reset.
-class PaintWatcher : public QObject {
-public:
-    PaintWatcher() { qApp->installEventFilter(this); }
-    void Reset() { painted_.clear(); }
-    bool Saw(const QObject* widget) const { return painted_.contains(widget); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            painted_.insert(watched);
-        }
-        return false;
-    }
-
-private:
-    QSet<const QObject*> painted_;
-};
 
 struct Timings {
     QString name;

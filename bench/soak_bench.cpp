@@ -19,11 +19,11 @@
 #include "cachetally.h"
 #include "driver.h"
 #include "gamedata/appstate.h"
+#include "paintwatcher.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPixmapCache>
-#include <QSet>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -43,45 +43,27 @@ constexpr int kWarmUp = 20;
     std::exit(1);
 }
 
-// Which widgets have been painted since the last Reset.
-class PaintWatcher : public QObject {
-public:
-    PaintWatcher() { qApp->installEventFilter(this); }
-    void Reset() { painted_.clear(); }
-
-    // Runs action, then the event loop until target() has been painted.
-    void Painted(const QString& step, const std::function<void()>& action,
-                 const std::function<QWidget*()>& target) {
-        Reset();
-        action();
-        QWidget* widget = target();
-        if (widget == nullptr) {
-            Fail(step + ": nothing to paint");
-        }
-        bool late = false;
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [&] { late = true; });
-        guard.start(5000);
-        while (!painted_.contains(widget)) {
-            if (late) {
-                Fail(step + ": not painted within 5 s");
-            }
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
+// Runs action, then the event loop until target() has been painted.
+void Painted(PaintWatcher& paint, const QString& step, const std::function<void()>& action,
+             const std::function<QWidget*()>& target) {
+    paint.Reset();
+    action();
+    QWidget* widget = target();
+    if (widget == nullptr) {
+        Fail(step + ": nothing to paint");
     }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            painted_.insert(watched);
+    bool late = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] { late = true; });
+    guard.start(5000);
+    while (!paint.Saw(widget)) {
+        if (late) {
+            Fail(step + ": not painted within 5 s");
         }
-        return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-
-private:
-    QSet<const QObject*> painted_;
-};
+}
 
 // The process's resident memory and its peak so far, in KiB, from /proc/self/status.
 struct Memory {
@@ -110,13 +92,13 @@ Memory Resident() {
 // One cycle; cycle picks the race and the lines.
 void Cycle(Session& s, PaintWatcher& paint, int cycle) {
     const int race = cycle % korvane::kRaceCount;
-    paint.Painted(
-        "race pick", [&] { s.PickRace(race); }, [&] { return s.Window(FormId::HullList); });
+    Painted(
+        paint, "race pick", [&] { s.PickRace(race); }, [&] { return s.Window(FormId::HullList); });
     if (s.Open() != QList<FormId>{FormId::HullList}) {
         Fail(QString("race %1 did not lead to its hull list").arg(race));
     }
-    paint.Painted(
-        "hull pick", [&] { s.PickLine(FormId::HullList, "lstHullList", 0); },
+    Painted(
+        paint, "hull pick", [&] { s.PickLine(FormId::HullList, "lstHullList", 0); },
         [&] { return s.Window(FormId::BuildShip); });
     if (s.Open() != QList<FormId>{FormId::BuildShip} ||
         s.state().SelectedHull != s.state().RaceHulls[0]) {
@@ -131,24 +113,24 @@ void Cycle(Session& s, PaintWatcher& paint, int cycle) {
             continue; // the hull mounts none of these
         }
         const int row = cycle % list->count();
-        paint.Painted(
-            name, [&] { s.PickLine(list, row); }, [&] { return list->viewport(); });
+        Painted(
+            paint, name, [&] { s.PickLine(list, row); }, [&] { return list->viewport(); });
         if (list->currentRow() != row) {
             Fail(QString("%1: line %2 not picked").arg(name).arg(row));
         }
     }
     const int ships = s.state().FleetCount[0];
     auto* add = s.Control(FormId::BuildShip, "cmdAddFleet1");
-    paint.Painted(
-        "Add to Fleet 1", [&] { s.Click(add); }, [&] { return add; });
+    Painted(
+        paint, "Add to Fleet 1", [&] { s.Click(add); }, [&] { return add; });
     if (s.state().FleetCount[0] != std::min(ships + 1, korvane::kFleetRoom)) {
         Fail("Add to Fleet 1 did not add the ship");
     }
-    paint.Painted(
-        "BACK to the hull list", [&] { s.Click(FormId::BuildShip, "cmdBuildQuit"); },
+    Painted(
+        paint, "BACK to the hull list", [&] { s.Click(FormId::BuildShip, "cmdBuildQuit"); },
         [&] { return s.Window(FormId::HullList); });
-    paint.Painted(
-        "BACK to the main window", [&] { s.Click(FormId::HullList, "cmdHullQuit"); },
+    Painted(
+        paint, "BACK to the main window", [&] { s.Click(FormId::HullList, "cmdHullQuit"); },
         [&] { return s.Window(FormId::Main); });
     if (s.Open() != QList<FormId>{FormId::Main}) {
         Fail("BACK, BACK did not lead to the main window alone");
@@ -177,8 +159,8 @@ int main(int argc, char** argv) {
 
     PaintWatcher paint;
     Session s;
-    paint.Painted(
-        "start", [&] { s.Start(); }, [&] { return s.Window(FormId::Main); });
+    Painted(
+        paint, "start", [&] { s.Start(); }, [&] { return s.Window(FormId::Main); });
     if (s.state().SpecLoaded != 1) {
         Fail("the main window did not load the sample game");
     }
