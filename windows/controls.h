@@ -49,6 +49,9 @@ protected:
 // line (0-based) or -1. Click fires when the player selects a line, by mouse or
 // keyboard, and when the selected line is clicked again; never for the program's own
 // changes. A disabled list takes no selection, and a right click picks no line.
+// A line once picked stays picked until the player picks another line of the list or
+// the program removes it: no gesture drops the pick (a click below the last line,
+// Ctrl with a click or with Space), so what a window shows for the pick stays true.
 class ListBox : public QListWidget {
     Q_OBJECT
 
@@ -72,6 +75,7 @@ private:
 
     bool programChange_ = false;
     bool selectionMoved_ = false;
+    int pick_ = -1; // the line the player picked last, kept through gestures that drop it
 };
 
 // A horizontal scroll bar from 0, stepping 1 for the arrows and the trough. Change
