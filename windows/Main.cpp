@@ -134,7 +134,6 @@ void Main::Load() {
     if (state_.UseHullTxt == -1) {
         chkUseHull_->setChecked(true);
     }
-    host_.Cycle(FormId::Main, CycleMoment::Load);
     if (state_.SpecLoaded != 1) {
         const LoadResult result = LoadCatalogue(state_, GameDirectory());
         if (!result.ok) {

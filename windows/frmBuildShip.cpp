@@ -238,9 +238,6 @@ const HullSpec& frmBuildShip::Hull() const {
 }
 
 void frmBuildShip::Load() {
-    // Main is open here only beside the hull list, after a failed catalogue load; left
-    // open, it would show fleets this window changes.
-    host_.Cycle(FormId::BuildShip, CycleMoment::Load);
     fit_.hull = state_.SelectedHull;
     const HullSpec& h = Hull();
     // A damaged catalogue may hold negative maxima: they mount nothing.

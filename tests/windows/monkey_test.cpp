@@ -11,11 +11,14 @@
 // A failure names its row and step; run `monkey_test randomPlay:<row>` to replay it.
 #include "costing/fleets.h"
 #include "driver.h"
+#include "windows/frmBuildShip.h"
 
 #include <QCheckBox>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 
@@ -293,18 +296,28 @@ private slots:
         QTest::newRow("sample 3") << "sample" << 3u;
         QTest::newRow("damaged roster 4") << "damaged roster" << 4u;
         QTest::newRow("engspec missing 5") << "engspec missing" << 5u;
+        QTest::newRow("engspec comes back 6") << "engspec comes back" << 6u;
     }
 
     void randomPlay() {
         QFETCH(QString, variant);
         QFETCH(unsigned, seed);
         Session s(Variant(variant));
-        if (variant == "engspec missing") {
+        std::vector<std::uint8_t> engines;
+        if (variant.startsWith("engspec")) {
+            std::ifstream file(s.dir() / "engspec.dat", std::ios::binary);
+            engines.assign(std::istreambuf_iterator<char>(file), {});
+            file.close();
             s.dir().Remove("engspec.dat");
         }
         s.Start();
         std::mt19937 random(seed);
         for (int step = 1; step <= kActionsPerRow; ++step) {
+            if (variant == "engspec comes back" && step == kActionsPerRow / 4) {
+                // The player puts the file back while the program runs; the next load
+                // of Main finds the catalogue whole.
+                s.dir().Write("engspec.dat", engines);
+            }
             const Before before(s);
             QString pressed;
             const QString done = Act(s, random, pressed);
