@@ -303,42 +303,45 @@ void frmBuildShip::LoadPicture(const HullSpec& hull) {
     Image1_->setPixmap(QPixmap::fromImage(image));
 }
 
+FitOut frmBuildShip::Parts() const {
+    FitOut parts;
+    const auto at = [](const auto& table, int number) {
+        return number >= 1 && static_cast<std::size_t>(number) <= table.size()
+                   ? &table[static_cast<std::size_t>(number - 1)]
+                   : nullptr;
+    };
+    if ((parts.beam = at(state_.BeamTable, fit_.beam)) != nullptr) {
+        parts.beamCount = fit_.beamCount;
+    }
+    if (Hull().Tubes > 0 && (parts.torp = at(state_.TorpTable, fit_.torp)) != nullptr) {
+        parts.tubeCount = fit_.tubeCount;
+    }
+    parts.engine = at(state_.EngineTable, fit_.engine);
+    return parts;
+}
+
 void frmBuildShip::Reprice() {
     // The picks are the lists' selections, taken afresh on every change.
     fit_.beam = lstBeamList_->ListIndex() + 1;
     fit_.engine = lstEngineList_->ListIndex() + 1;
     fit_.torp = lstTorpList_->ListIndex() + 1;
-    FitOut parts;
-    if (fit_.beam > 0) {
-        parts.beam = &state_.BeamTable[static_cast<std::size_t>(fit_.beam - 1)];
-        parts.beamCount = fit_.beamCount;
-    }
-    if (fit_.torp > 0) {
-        parts.torp = &state_.TorpTable[static_cast<std::size_t>(fit_.torp - 1)];
-        parts.tubeCount = fit_.tubeCount;
-    }
-    if (fit_.engine > 0) {
-        parts.engine = &state_.EngineTable[static_cast<std::size_t>(fit_.engine - 1)];
-    }
-    cost_ = RecalcShipCost(Hull(), parts);
+    cost_ = RecalcShipCost(Hull(), Parts());
     lblAddMessage_->clear();
     ShowCost(shipCost_, {cost_.Dur, cost_.Tri, cost_.Mol, cost_.MC});
 }
 
 PricedShip frmBuildShip::ShownShip() const {
     const HullSpec& h = Hull();
+    const FitOut parts = Parts();
     PricedShip ship{.hull = h.Name, .bays = std::max<std::int64_t>(h.Bays, 0), .cost = cost_};
-    if (fit_.beam > 0) {
-        ship.beams = ShipPart{state_.BeamTable[static_cast<std::size_t>(fit_.beam - 1)].Name,
-                              fit_.beamCount};
+    if (parts.beam != nullptr) {
+        ship.beams = ShipPart{parts.beam->Name, parts.beamCount};
     }
-    if (fit_.engine > 0) {
-        ship.engines =
-            ShipPart{state_.EngineTable[static_cast<std::size_t>(fit_.engine - 1)].Name, h.Engines};
+    if (parts.engine != nullptr) {
+        ship.engines = ShipPart{parts.engine->Name, h.Engines};
     }
-    if (fit_.torp > 0 && h.Tubes > 0) {
-        ship.tubes = ShipPart{state_.TorpTable[static_cast<std::size_t>(fit_.torp - 1)].Name,
-                              fit_.tubeCount};
+    if (parts.torp != nullptr) {
+        ship.tubes = ShipPart{parts.torp->Name, parts.tubeCount};
     }
     return ship;
 }
@@ -361,25 +364,28 @@ void frmBuildShip::hscTubeNum_Change() {
 
 void frmBuildShip::lstBeamList_Click() {
     Reprice();
-    const BeamSpec& b = state_.BeamTable[static_cast<std::size_t>(fit_.beam - 1)];
-    ShowCost(beamCost_, {b.Dur, b.Tri, b.Mol, b.MC});
-    lblBeamKill_->setText(Number(b.Kill));
-    lblBeamDestroy_->setText(Number(b.Destroy));
+    if (const BeamSpec* b = Parts().beam) {
+        ShowCost(beamCost_, {b->Dur, b->Tri, b->Mol, b->MC});
+        lblBeamKill_->setText(Number(b->Kill));
+        lblBeamDestroy_->setText(Number(b->Destroy));
+    }
 }
 
 void frmBuildShip::lstEngineList_Click() {
     Reprice();
-    const EngineSpec& e = state_.EngineTable[static_cast<std::size_t>(fit_.engine - 1)];
-    ShowCost(engineCost_, {e.Dur, e.Tri, e.Mol, e.MC});
+    if (const EngineSpec* e = Parts().engine) {
+        ShowCost(engineCost_, {e->Dur, e->Tri, e->Mol, e->MC});
+    }
 }
 
 void frmBuildShip::lstTorpList_Click() {
     Reprice();
-    const TorpSpec& t = state_.TorpTable[static_cast<std::size_t>(fit_.torp - 1)];
-    ShowCost(tubeCost_, {t.Dur, t.Tri, t.Mol, t.TubeMC});
-    lblTorpCost_->setText(Number(t.TorpMC));
-    lblTorpKill_->setText(Number(t.Kill));
-    lblTorpDestroy_->setText(Number(t.Destroy));
+    if (const TorpSpec* t = Parts().torp) {
+        ShowCost(tubeCost_, {t->Dur, t->Tri, t->Mol, t->TubeMC});
+        lblTorpCost_->setText(Number(t->TorpMC));
+        lblTorpKill_->setText(Number(t->Kill));
+        lblTorpDestroy_->setText(Number(t->Destroy));
+    }
 }
 
 void frmBuildShip::cmdAddFleet_Click(int fleet) {

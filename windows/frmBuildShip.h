@@ -65,6 +65,9 @@ private:
     PricedShip ShownShip() const;
     void CopyShip();
 
+    // The fit-out's parts from the catalogue with their counts, as priced, shown and
+    // copied: a part is fitted once picked, launchers only on a hull with tubes.
+    FitOut Parts() const;
     // Takes the picks from the lists, prices the fit-out and shows the cost; clears
     // the fleet message.
     void Reprice();

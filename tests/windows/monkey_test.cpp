@@ -236,24 +236,42 @@ QString Broken(Session& s) {
             return "no count scroll bars";
         }
         // The counts as the scroll bars set them; a hidden bar stays at 0.
-        FitOut fit;
+        FitOut parts;
         if (const int b = selected("lstBeamList"); b >= 0) {
-            fit.beam = &state.BeamTable[static_cast<std::size_t>(b)];
-            fit.beamCount = beamBar->value();
+            parts.beam = &state.BeamTable[static_cast<std::size_t>(b)];
+            parts.beamCount = beamBar->value();
         }
         if (const int t = selected("lstTorpList"); t >= 0) {
-            fit.torp = &state.TorpTable[static_cast<std::size_t>(t)];
-            fit.tubeCount = tubeBar->value();
+            parts.torp = &state.TorpTable[static_cast<std::size_t>(t)];
+            parts.tubeCount = tubeBar->value();
         }
         if (const int e = selected("lstEngineList"); e >= 0) {
-            fit.engine = &state.EngineTable[static_cast<std::size_t>(e)];
+            parts.engine = &state.EngineTable[static_cast<std::size_t>(e)];
         }
-        const ShipCost cost = RecalcShipCost(*hull, fit);
+        const ShipCost cost = RecalcShipCost(*hull, parts);
         const QStringList shown = {
             s.Text(FormId::BuildShip, "lblDur"), s.Text(FormId::BuildShip, "lblTri"),
             s.Text(FormId::BuildShip, "lblMol"), s.Text(FormId::BuildShip, "lblCredits")};
         if (shown != QStringList{Str(cost.Dur), Str(cost.Tri), Str(cost.Mol), Str(cost.MC)}) {
             return "ship cost " + shown.join(' ');
+        }
+        // What the window keeps is what it shows.
+        const auto* window = qobject_cast<const ui::frmBuildShip*>(s.Window(FormId::BuildShip));
+        if (window == nullptr) {
+            return "no build window";
+        }
+        const ui::ShipFit fit{.hull = state.SelectedHull,
+                              .beam = selected("lstBeamList") + 1,
+                              .engine = selected("lstEngineList") + 1,
+                              .torp = selected("lstTorpList") + 1,
+                              .beamCount = beamBar->value(),
+                              .tubeCount = tubeBar->value()};
+        if (window->Fit() != fit) {
+            return "the window's fit-out differs from its lists and scroll bars";
+        }
+        const ShipCost kept = window->Cost();
+        if (QStringList{Str(kept.Dur), Str(kept.Tri), Str(kept.Mol), Str(kept.MC)} != shown) {
+            return "the window keeps a cost it does not show";
         }
         if (beamBar->isVisible() &&
             s.Text(FormId::BuildShip, "lblBeamNum") != Str(beamBar->value())) {
