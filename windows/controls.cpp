@@ -186,6 +186,24 @@ ScrollBar::ScrollBar(QWidget* parent, const QString& name, const QRect& rect, in
     connect(this, &QScrollBar::valueChanged, this, &ScrollBar::Change);
 }
 
+void SetTabOrder(std::span<QWidget* const> widgets) {
+    for (std::size_t i = 1; i < widgets.size(); ++i) {
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+    }
+}
+
+QAction* AddMenuAction(QWidget* owner, const QString& text, QKeySequence::StandardKey keys,
+                       Qt::ShortcutContext where, QObject* receiver,
+                       std::function<void()> handler) {
+    auto* action = new QAction(text, owner);
+    action->setShortcuts(keys);
+    action->setShortcutContext(where);
+    QObject::connect(action, &QAction::triggered, receiver, std::move(handler));
+    owner->addAction(action);
+    owner->setContextMenuPolicy(Qt::ActionsContextMenu);
+    return action;
+}
+
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& rect,
                         const QColor& back) {
     auto* box = new QCheckBox(parent);

@@ -8,14 +8,18 @@
 
 #include "windows/look.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 
 namespace korvane::ui {
 
@@ -90,6 +94,16 @@ public:
 signals:
     void Change();
 };
+
+// Sets the Tab key's order through widgets, first to last.
+void SetTabOrder(std::span<QWidget* const> widgets);
+
+// Gives owner a context menu entry, text, that also answers keys while owner has the
+// focus (with Qt::WidgetWithChildrenShortcut, while anything inside it has). Each call
+// adds one entry below those added before; handler runs in receiver's thread and
+// never after receiver is gone.
+QAction* AddMenuAction(QWidget* owner, const QString& text, QKeySequence::StandardKey keys,
+                       Qt::ShortcutContext where, QObject* receiver, std::function<void()> handler);
 
 // A check box showing its box alone.
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& rect,

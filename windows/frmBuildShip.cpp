@@ -7,7 +7,6 @@
 #include "gamedata/gamefiles.h"
 #include "windows/controls.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -45,11 +44,68 @@ LabelStyle FigureStyle(Qt::Alignment align) {
 
 frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
     : Form(host, state, FormId::BuildShip, "Build Ship", 7920, 6840, colour::Maroon) {
+    MakePartColumns();
+    MakeFleetButtons();
+    MakeShipPanel();
+    cmdBuildQuit_ = new CommandButton(this, "cmdBuildQuit", TwipsRect(6840, 6360, 975, 375), "BACK",
+                                      colour::Grey);
+    cmdBuildQuit_->setAccessibleName("Back to the hull list");
+    connect(cmdBuildQuit_, &QPushButton::clicked, this, &frmBuildShip::cmdBuildQuit_Click);
+
+    SetTabOrder(std::array<QWidget*, 9>{cmdBuildQuit_, lstBeamList_, lstEngineList_, lstTorpList_,
+                                        hscBeamNum_, hscTubeNum_, cmdAddFleet_[0], cmdAddFleet_[1],
+                                        cmdAddFleet_[2]});
+    cmdBuildQuit_->setFocus();
+
+    // Copy anywhere on the window, or its context menu, takes the ship as priced.
+    AddMenuAction(this, "Copy Ship", QKeySequence::Copy, Qt::WidgetWithChildrenShortcut, this,
+                  [this] { CopyShip(); });
+}
+
+// The three part columns: heading and the part's four costs, the counts and lists the
+// player sets, and the torpedo's own cost and the kill and destroy powers below them.
+void frmBuildShip::MakePartColumns() {
     QLabel* unusedHeading = nullptr;
     beamCost_ = MakeColumn(kBeamLeft, "Beam", "BEAMS", "Beam", unusedHeading);
     engineCost_ = MakeColumn(kEngineLeft, "Eng", "ENGINES", "Engine", unusedHeading);
     tubeCost_ = MakeColumn(kTubeLeft, "Tube", "TUBES", "Launcher", lblTubeHeading_);
+    MakePartPickers();
 
+    const LabelStyle caption = FigureStyle(Qt::AlignLeft);
+    const LabelStyle figure = FigureStyle(Qt::AlignRight);
+    MakeLabel(this, "lblTorpCTxt", TwipsRect(kTubeLeft, kTorpCostRow, 840, 255), "Torps cost",
+              {.fore = Qt::white})
+        ->setAccessibleDescription("Torpedo cost in MC");
+    lblTorpCost_ =
+        MakeLabel(this, "lblTorpCost", TwipsRect(4320, kTorpCostRow, 495, 255), "0", figure);
+    lblTorpCost_->setAccessibleDescription("Torpedo cost in MC");
+    MakeLabel(this, "lblBeamKillCaption", TwipsRect(kBeamLeft, kKillRow, 780, 255),
+              "Kill:", caption)
+        ->setAccessibleDescription("Beam kill power");
+    MakeLabel(this, "lblBeamDestroyCaption", TwipsRect(kBeamLeft, kDestroyRow, 780, 255),
+              "Destroy:", caption)
+        ->setAccessibleDescription("Beam destroy power");
+    MakeLabel(this, "lblTorpKillCaption", TwipsRect(kTubeLeft, kKillRow, 780, 255),
+              "Kill:", caption)
+        ->setAccessibleDescription("Torpedo kill power");
+    MakeLabel(this, "lblTorpDestroyCaption", TwipsRect(kTubeLeft, kDestroyRow, 780, 255),
+              "Destroy:", caption)
+        ->setAccessibleDescription("Torpedo destroy power");
+    lblBeamKill_ = MakeLabel(this, "lblBeamKill", TwipsRect(960, kKillRow, 375, 255), "0", figure);
+    lblBeamDestroy_ =
+        MakeLabel(this, "lblBeamDestroy", TwipsRect(960, kDestroyRow, 375, 255), "0", figure);
+    lblTorpKill_ = MakeLabel(this, "lblTorpKill", TwipsRect(4320, kKillRow, 375, 255), "0", figure);
+    lblTorpDestroy_ =
+        MakeLabel(this, "lblTorpDestroy", TwipsRect(4320, kDestroyRow, 375, 255), "0", figure);
+    lblBeamKill_->setAccessibleDescription("Beam kill power");
+    lblBeamDestroy_->setAccessibleDescription("Beam destroy power");
+    lblTorpKill_->setAccessibleDescription("Torpedo kill power");
+    lblTorpDestroy_->setAccessibleDescription("Torpedo destroy power");
+}
+
+// What the player sets in the part columns: the counts, their scroll bars and the
+// part lists.
+void frmBuildShip::MakePartPickers() {
     const LabelStyle count{.fore = colour::Red, .back = Qt::black, .align = Qt::AlignHCenter};
     lblBeamNum_ = MakeLabel(this, "lblBeamNum", TwipsRect(600, 840, 615, 255), "", count);
     lblEngineNum_ = MakeLabel(this, "lblEngineNum", TwipsRect(2280, 840, 615, 255), "", count);
@@ -82,38 +138,10 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
     connect(lstBeamList_, &ListBox::Click, this, &frmBuildShip::lstBeamList_Click);
     connect(lstEngineList_, &ListBox::Click, this, &frmBuildShip::lstEngineList_Click);
     connect(lstTorpList_, &ListBox::Click, this, &frmBuildShip::lstTorpList_Click);
+}
 
-    const LabelStyle caption = FigureStyle(Qt::AlignLeft);
-    const LabelStyle figure = FigureStyle(Qt::AlignRight);
-    MakeLabel(this, "lblTorpCTxt", TwipsRect(kTubeLeft, kTorpCostRow, 840, 255), "Torps cost",
-              {.fore = Qt::white})
-        ->setAccessibleDescription("Torpedo cost in MC");
-    lblTorpCost_ =
-        MakeLabel(this, "lblTorpCost", TwipsRect(4320, kTorpCostRow, 495, 255), "0", figure);
-    lblTorpCost_->setAccessibleDescription("Torpedo cost in MC");
-    MakeLabel(this, "lblBeamKillCaption", TwipsRect(kBeamLeft, kKillRow, 780, 255),
-              "Kill:", caption)
-        ->setAccessibleDescription("Beam kill power");
-    MakeLabel(this, "lblBeamDestroyCaption", TwipsRect(kBeamLeft, kDestroyRow, 780, 255),
-              "Destroy:", caption)
-        ->setAccessibleDescription("Beam destroy power");
-    MakeLabel(this, "lblTorpKillCaption", TwipsRect(kTubeLeft, kKillRow, 780, 255),
-              "Kill:", caption)
-        ->setAccessibleDescription("Torpedo kill power");
-    MakeLabel(this, "lblTorpDestroyCaption", TwipsRect(kTubeLeft, kDestroyRow, 780, 255),
-              "Destroy:", caption)
-        ->setAccessibleDescription("Torpedo destroy power");
-    lblBeamKill_ = MakeLabel(this, "lblBeamKill", TwipsRect(960, kKillRow, 375, 255), "0", figure);
-    lblBeamDestroy_ =
-        MakeLabel(this, "lblBeamDestroy", TwipsRect(960, kDestroyRow, 375, 255), "0", figure);
-    lblTorpKill_ = MakeLabel(this, "lblTorpKill", TwipsRect(4320, kKillRow, 375, 255), "0", figure);
-    lblTorpDestroy_ =
-        MakeLabel(this, "lblTorpDestroy", TwipsRect(4320, kDestroyRow, 375, 255), "0", figure);
-    lblBeamKill_->setAccessibleDescription("Beam kill power");
-    lblBeamDestroy_->setAccessibleDescription("Beam destroy power");
-    lblTorpKill_->setAccessibleDescription("Torpedo kill power");
-    lblTorpDestroy_->setAccessibleDescription("Torpedo destroy power");
-
+// The Add to Fleet buttons, one under each part column.
+void frmBuildShip::MakeFleetButtons() {
     constexpr std::array<int, kFleetCount> buttonLeft = {kBeamLeft, kEngineLeft, kTubeLeft};
     for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
         auto* button = new CommandButton(
@@ -124,8 +152,12 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
         connect(button, &QPushButton::clicked, this, [this, fleet] { cmdAddFleet_Click(fleet); });
         cmdAddFleet_[static_cast<std::size_t>(fleet - 1)] = button;
     }
+}
 
-    // The ship: name, tech, picture, total cost and figures.
+// The ship: name, tech, picture, total cost, figures and the fleet message.
+void frmBuildShip::MakeShipPanel() {
+    const LabelStyle caption = FigureStyle(Qt::AlignLeft);
+    const LabelStyle figure = FigureStyle(Qt::AlignRight);
     lblShipName_ = MakeLabel(this, "lblShipName", TwipsRect(5520, 0, 2055, 975), "ShipName",
                              {.fore = colour::Yellow,
                               .align = Qt::AlignHCenter,
@@ -173,27 +205,6 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
         MakeLabel(this, "lblAddMessage", TwipsRect(5280, 5520, 2535, 780), "",
                   {.fore = colour::Yellow, .font = TableFont("System", 9.75, true), .wrap = true});
     lblAddMessage_->setAccessibleDescription("Fleet message");
-
-    cmdBuildQuit_ = new CommandButton(this, "cmdBuildQuit", TwipsRect(6840, 6360, 975, 375), "BACK",
-                                      colour::Grey);
-    cmdBuildQuit_->setAccessibleName("Back to the hull list");
-    connect(cmdBuildQuit_, &QPushButton::clicked, this, &frmBuildShip::cmdBuildQuit_Click);
-
-    const std::array<QWidget*, 9> order = {cmdBuildQuit_,   lstBeamList_,    lstEngineList_,
-                                           lstTorpList_,    hscBeamNum_,     hscTubeNum_,
-                                           cmdAddFleet_[0], cmdAddFleet_[1], cmdAddFleet_[2]};
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        setTabOrder(order[i - 1], order[i]);
-    }
-    cmdBuildQuit_->setFocus();
-
-    // Copy anywhere on the window, or its context menu, takes the ship as priced.
-    auto* copy = new QAction("Copy Ship", this);
-    copy->setShortcuts(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(copy, &QAction::triggered, this, &frmBuildShip::CopyShip);
-    addAction(copy);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 frmBuildShip::CostLabels frmBuildShip::MakeColumn(int left, const QString& part,

@@ -74,6 +74,10 @@ private:
     void LoadPicture(const HullSpec& hull);
     const HullSpec& Hull() const;
 
+    void MakePartColumns();
+    void MakePartPickers();
+    void MakeFleetButtons();
+    void MakeShipPanel();
     // meaning: the part as a screen reader names it ("Beam").
     CostLabels MakeColumn(int left, const QString& part, const QString& heading,
                           const QString& meaning, QLabel*& headingLabel);
