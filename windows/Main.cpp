@@ -46,7 +46,7 @@ QString FleetName(const char* base, int fleet) {
 } // namespace
 
 Main::Main(FormHost& host, AppState& state)
-    : Form(host, state, FormId::Main, "Korvane v3.0", 9030, 6600, colour::Maroon) {
+    : Form(host, state, FormId::Main, kMainCaption, 9030, 6600, colour::Maroon) {
     const QFont raceFont = TableFont("Book Antiqua", 12, true);
     for (int i = 0; i < kRaceCount; ++i) {
         const auto& at = kRaceButtons[static_cast<std::size_t>(i)];
