@@ -88,7 +88,8 @@ korvane_sanitizer_env() {
 # korvane_start_xvfb SCREEN LOG: an X server of our own on the first free display from
 # :90, with one screen of SCREEN (1280x1024x24, say) and its output in LOG. Sets display
 # to the display's number and xvfb to the server's process, and returns once the
-# server's socket is there (or after ten seconds).
+# server's socket is there; fails with a message, the server stopped, if the socket
+# has not come within ten seconds.
 korvane_start_xvfb() {
     display=90
     while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
@@ -97,7 +98,20 @@ korvane_start_xvfb() {
     Xvfb ":$display" -screen 0 "$1" -nolisten tcp >"$2" 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do
-        [ -e "/tmp/.X11-unix/X$display" ] && break
+        [ -e "/tmp/.X11-unix/X$display" ] && return 0
         sleep 0.1
     done
+    echo "Xvfb gave no display :$display within ten seconds (its output: $2)" >&2
+    korvane_stop_xvfb
+    return 1
+}
+
+# korvane_stop_xvfb: stops the X server korvane_start_xvfb started, if any, and waits
+# for it to end; for the scripts' cleanup at exit, and safe to call twice.
+korvane_stop_xvfb() {
+    if [ -n "${xvfb:-}" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+        xvfb=""
+    fi
 }
