@@ -96,7 +96,7 @@ class LookTest : public QObject {
 private slots:
     void initTestCase() { testing::InitLook(); }
 
-    void TableFamiliesGetTheFaceTheToolkitWouldPick_data() {
+    void tableFamiliesGetTheFaceTheToolkitWouldPick_data() {
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("points");
         QTest::addColumn<bool>("bold");
@@ -129,7 +129,7 @@ private slots:
         QVERIFY2(QFontDatabase::hasFamily(font.family()), qPrintable(font.family()));
     }
 
-    void ControlsOfTheSameColoursShareOnePalette_data() {
+    void controlsOfTheSameColoursShareOnePalette_data() {
         QTest::addColumn<FormId>("id");
         QTest::newRow("main window") << FormId::Main;
         QTest::newRow("hull list") << FormId::HullList;
@@ -168,7 +168,7 @@ private slots:
 
     // A palette given to a control under a parent of other colours, and the same colours
     // made apart, come out as one palette of the colours given.
-    void SharedPaletteKeepsItsColoursAndKey_data() {
+    void sharedPaletteKeepsItsColoursAndKey_data() {
         QTest::addColumn<QPalette>("palette");
         const QPalette app = QApplication::palette();
         QPalette text = app;
