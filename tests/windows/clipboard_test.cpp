@@ -234,6 +234,9 @@ private slots:
         if (QTest::currentTestFailed()) {
             return;
         }
+        if (NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
+        }
         auto* list = s.Control<QListWidget>(FormId::Main, QString("lstFleet%1").arg(fleet));
         QVERIFY(list != nullptr);
         if (picked >= 0) {
@@ -286,6 +289,9 @@ private slots:
         Activate(build);
         if (QTest::currentTestFailed()) {
             return;
+        }
+        if (NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
         }
         const QStringList lists = {"lstBeamList", "lstEngineList", "lstTorpList"};
         const int picks[] = {beam, engine, torp};
