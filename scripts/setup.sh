@@ -115,3 +115,131 @@ korvane_stop_xvfb() {
         xvfb=""
     fi
 }
+
+# The core (game data, costing, the sample writer) and its tests built for 64-bit
+# Windows with MinGW-w64, GoogleTest from Debian's googletest sources built alongside.
+KORVANE_MINGW_BUILD="${KORVANE_MINGW_BUILD:-$KORVANE_ROOT/build-mingw}"
+KORVANE_MINGW_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine)
+
+korvane_build_mingw() {
+    korvane_build_in "$KORVANE_MINGW_BUILD" \
+        -DCMAKE_TOOLCHAIN_FILE="$KORVANE_ROOT/cmake/mingw-w64-x86_64.cmake" \
+        -DKORVANE_WINDOWS=OFF -DKORVANE_BENCH=OFF -DKORVANE_GTEST_SOURCE=/usr/src/googletest "$@"
+}
+
+# Runs the Windows build's tests under Wine, headless, in a Wine prefix of the build's
+# own. The prefix's services start before CTest, with nowhere to write, and its server
+# stays up between tests: else each test waits for them to let go of its output.
+# The server is stopped however the tests end.
+korvane_test_mingw() {
+    (
+        export WINEPREFIX="$KORVANE_MINGW_BUILD/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+        unset DISPLAY WAYLAND_DISPLAY
+        local server
+        server="$(command -v wineserver || ls /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver 2>/dev/null | head -n 1)"
+        trap '"$server" -k 2>/dev/null; "$server" -w 2>/dev/null' EXIT
+        "$server" -p >/dev/null 2>&1 </dev/null
+        wine wineboot --init >/dev/null 2>&1 </dev/null
+        cd "$KORVANE_MINGW_BUILD" && ctest --output-on-failure "$@"
+    )
+}
+
+# The window tests on real window systems: X11 through a private Xvfb managed by openbox,
+# and Wayland through weston's headless backend. Each run starts its own server and stops it
+# however the tests end.
+KORVANE_DESKTOP_PACKAGES=(xvfb openbox x11-utils weston qt6-wayland)
+
+# korvane_start_openbox LOG: a window manager on DISPLAY, as every X11 desktop has one:
+# it activates a window that is shown, where a bare X server leaves the keyboard with
+# none. Sets openbox to its process; returns once it manages the screen (or fails after
+# ten seconds).
+korvane_start_openbox() {
+    openbox --sm-disable >"$1" 2>&1 </dev/null &
+    openbox=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "openbox did not start; its output, in $1:" >&2
+    cat "$1" >&2
+    return 1
+}
+
+# korvane_stop_own_xvfb: stops the window manager and the server korvane_start_xvfb
+# started.
+korvane_stop_own_xvfb() {
+    if [ -n "${openbox:-}" ]; then
+        kill "$openbox" 2>/dev/null
+        wait "$openbox" 2>/dev/null
+    fi
+    korvane_stop_xvfb
+    return 0
+}
+
+# korvane_start_weston SIZE LOG: a weston of our own on its headless backend, drawing
+# with pixman (so that its screenshots hold pictures), one output of SIZE (1280x1024),
+# its output in LOG, in a runtime directory of its own. Sets WAYLAND_DISPLAY and
+# XDG_RUNTIME_DIR for the clients and weston to the compositor's process; fails with a
+# message when the compositor's socket does not appear within ten seconds.
+korvane_start_weston() {
+    local width="${1%x*}" height="${1#*x}" renderer=--use-pixman
+    weston_runtime="$(mktemp -d "${TMPDIR:-/tmp}/korvane-weston.XXXXXX")"
+    chmod 700 "$weston_runtime"
+    # Weston 12 and later name the renderer; 10 only knows --use-pixman.
+    if weston --help 2>&1 | grep -q -- '--renderer'; then
+        renderer=--renderer=pixman
+    fi
+    XDG_RUNTIME_DIR="$weston_runtime" weston --backend=headless-backend.so "$renderer" \
+        --width="$width" --height="$height" --socket=korvane-wayland --idle-time=0 \
+        --no-config --debug >"$2" 2>&1 </dev/null &
+    weston=$!
+    export XDG_RUNTIME_DIR="$weston_runtime" WAYLAND_DISPLAY=korvane-wayland
+    for _ in $(seq 100); do
+        [ -S "$weston_runtime/korvane-wayland" ] && return 0
+        kill -0 "$weston" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "weston did not start; its output, in $2:" >&2
+    cat "$2" >&2
+    return 1
+}
+
+korvane_stop_weston() {
+    if [ -n "${weston:-}" ]; then
+        kill "$weston" 2>/dev/null
+        wait "$weston" 2>/dev/null
+    fi
+    [ -n "${weston_runtime:-}" ] && rm -rf "$weston_runtime"
+    return 0
+}
+
+# korvane_test_windows_on PLATFORM [CTEST OPTION...]: the window tests of the build
+# (label windows) on xcb or wayland, one at a time (one seat, one keyboard focus),
+# under a server started for them and stopped however they end.
+korvane_test_windows_on() {
+    local platform="$1"
+    shift
+    (
+        local display="" xvfb="" openbox="" weston="" weston_runtime=""
+        case "$platform" in
+        xcb)
+            trap korvane_stop_own_xvfb EXIT
+            korvane_start_xvfb 1280x1024x24 "$KORVANE_BUILD/xvfb.log"
+            unset WAYLAND_DISPLAY
+            export DISPLAY=":$display"
+            korvane_start_openbox "$KORVANE_BUILD/openbox.log"
+            ;;
+        wayland)
+            trap korvane_stop_weston EXIT
+            korvane_start_weston 1280x1024 "$KORVANE_BUILD/weston.log"
+            unset DISPLAY
+            ;;
+        *)
+            echo "korvane_test_windows_on: no platform $platform" >&2
+            exit 2
+            ;;
+        esac
+        export KORVANE_TEST_PLATFORM="$platform"
+        cd "$KORVANE_BUILD" && ctest -L '^windows$' --output-on-failure "$@"
+    )
+}

@@ -51,6 +51,13 @@ void Form::closeEvent(QCloseEvent* event) {
     host_.Unload(id_);
 }
 
+void Form::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowMaximized)) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    }
+    QWidget::changeEvent(event);
+}
+
 FormHost::FormHost(AppState& state) : state_(state) {}
 
 FormHost::~FormHost() {

@@ -68,6 +68,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A window keeps its size: a request to maximize it (from a title bar's button or a
+    // double click on it, which some window systems offer whatever a window asks, Qt's
+    // own title bar on Wayland among them) is taken back.
+    void changeEvent(QEvent* event) override;
 
     FormHost& host_;
     AppState& state_;

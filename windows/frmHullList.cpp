@@ -41,6 +41,11 @@ void frmHullList::Load() {
             lstHullList_->AddItem(QString("Hull %1 is not in the catalogue").arg(number));
         }
     }
+    // The keyboard starts on the first line, nothing picked, from the start: not only
+    // once the window system has activated the window, which it does in its own time.
+    if (lstHullList_->count() > 0) {
+        lstHullList_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    }
 }
 
 void frmHullList::lstHullList_Click() {

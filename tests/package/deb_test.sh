@@ -10,7 +10,7 @@
 # - a desktop entry and metainfo clean under their validators, whose program, icon
 #   and desktop id are all in the package, and icons of the sizes their folders name;
 # - Depends: exactly the packages of the libraries the programs link, plus that of the
-#   substitute fonts the toolkit loads at run time;
+#   substitute fonts the toolkit loads at run time; Recommends: qt6-wayland;
 # - the launcher from the package, given a game directory, becomes the korvane beside
 #   it, running in that directory.
 set -uo pipefail
@@ -180,6 +180,9 @@ needed="$(echo "$needed" | sed '/^$/d' | sort -u)"
 depends="$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/(.*)//; s/ //g' | sed '/^$/d' | sort)"
 check "Depends lists each package once" same "$(echo "$depends" | sort -u)" "$depends"
 check "Depends is exactly what the programs link and load" same "$needed" "$depends"
+# Qt's Wayland platform, recommended as Debian's own Qt 6 desktop programs do: without
+# it Korvane runs through XWayland.
+check "Recommends is Qt's Wayland platform" same "qt6-wayland" "$(dpkg-deb -f "$deb" Recommends)"
 
 # --- The launcher from the package becomes korvane in the directory it is given.
 game="$scratch/game"

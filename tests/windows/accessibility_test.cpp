@@ -140,7 +140,14 @@ private slots:
         QVERIFY(Reach(s, window));
         ui::Form* form = s.Window(window);
         QVERIFY(form != nullptr);
+        // The window a player works in has the keyboard: a window manager that keeps it
+        // where the player last typed (openbox does, for a window opened by simulated
+        // events) gives it on a click, as activating the window does.
+        form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
+        if (NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
+        }
         QCOMPARE(Id(QApplication::focusWidget()), order.first());
 
         PickEveryList(s, window);

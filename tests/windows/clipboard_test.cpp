@@ -239,6 +239,9 @@ private slots:
         s.Start();
         ui::Form* main = s.Window(FormId::Main);
         QVERIFY(Activate(main));
+        if (NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
+        }
         auto* list = s.Control<QListWidget>(FormId::Main, QString("lstFleet%1").arg(fleet));
         QVERIFY(list != nullptr);
         if (picked >= 0) {
@@ -287,6 +290,9 @@ private slots:
         QVERIFY(s.PickLine(FormId::HullList, "lstHullList", hull - 1));
         ui::Form* build = s.Window(FormId::BuildShip);
         QVERIFY(Activate(build));
+        if (NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
+        }
         const QStringList lists = {"lstBeamList", "lstEngineList", "lstTorpList"};
         const int picks[] = {beam, engine, torp};
         for (int i = 0; i < 3; ++i) {

@@ -64,6 +64,11 @@ QList<FormId> Session::Open() const {
     return open;
 }
 
+bool NoKeyboardFocus() {
+    return QGuiApplication::platformName() == "wayland" &&
+           QGuiApplication::focusWindow() == nullptr;
+}
+
 ui::Form* Session::Window(FormId id) const {
     return host_->Find(id);
 }

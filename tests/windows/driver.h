@@ -49,6 +49,14 @@ template <typename F> [[nodiscard]] bool Checked(F&& checks) {
     return !QTest::currentTestFailed();
 }
 
+// Whether the window system has given no window the keyboard: on a Wayland compositor
+// without a keyboard on its seat (weston's headless backend) no window is ever active
+// and no widget has the focus. Tests of the keyboard focus and of copying by keys skip
+// there, saying kNoKeyboardFocus; X11 runs them (docs/desktop.md).
+bool NoKeyboardFocus();
+inline constexpr const char* kNoKeyboardFocus =
+    "the Wayland compositor has no keyboard: no window gets the focus";
+
 // Fails the running test with message; false.
 bool Fail(const QString& message);
 

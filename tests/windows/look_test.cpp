@@ -18,6 +18,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 
 using namespace korvane;
@@ -164,6 +165,39 @@ private slots:
         QWidget* second = s.Window(id);
         QVERIFY(second != nullptr);
         QCOMPARE(PaletteKeys(second), firstKeys);
+    }
+
+    void WindowsKeepTheirSizeWhenAskedToMaximize_data() {
+        QTest::addColumn<FormId>("id");
+        QTest::newRow("main window") << FormId::Main;
+        QTest::newRow("hull list") << FormId::HullList;
+        QTest::newRow("build window") << FormId::BuildShip;
+    }
+
+    // Every window has the fixed size of its table and offers no maximize button; a
+    // maximize asked all the same (Qt's own title bar on Wayland draws the button, and
+    // a double click on a title bar asks it too) changes neither state nor size, on
+    // whichever platform the test runs.
+    void WindowsKeepTheirSizeWhenAskedToMaximize() {
+        QFETCH(FormId, id);
+        Session s;
+        s.Start();
+        WayTo(id).there(s);
+        ui::Form* form = s.Window(id);
+        QVERIFY(form != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        const QSize size = form->size();
+        QCOMPARE(form->minimumSize(), size);
+        QCOMPARE(form->maximumSize(), size);
+        QVERIFY(!form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+        form->setWindowState(Qt::WindowMaximized);
+        QVERIFY(!form->windowState().testFlag(Qt::WindowMaximized));
+        // Whatever the window system answers in the meantime is taken back too.
+        QTest::qWait(300);
+        QVERIFY(!form->windowState().testFlag(Qt::WindowMaximized));
+        QVERIFY(!form->windowHandle()->windowStates().testFlag(Qt::WindowMaximized));
+        QCOMPARE(form->size(), size);
     }
 
     // A palette given to a control under a parent of other colours, and the same colours
