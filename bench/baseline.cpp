@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setWindowTitle("Baseline");
     window.setFixedSize(602, 440);
-    QLabel label("Korvane v3.0", &window);
+    QLabel label("Korvane v" KORVANE_VERSION, &window);
     label.setGeometry(32, 16, 200, 33);
     window.show();
     return QApplication::exec();

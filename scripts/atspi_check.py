@@ -12,11 +12,15 @@ that means, that lists and scroll bars report their values, and that a ship copi
 with Ctrl+C reaches the X11 clipboard as text (read back with xclip). Exits 1 on any
 miss."""
 
+import os
 import subprocess
 import sys
 import time
 
 import pyatspi
+
+# The main window's caption, as scripts/setup.sh makes it from the project's version.
+CAPTION = os.environ["KORVANE_CAPTION"]
 
 failures = []
 
@@ -157,9 +161,9 @@ def main():
     app = wait_for(application, "application named Korvane on the accessibility bus")
 
     print("Main window")
-    main_window = wait_for(lambda: window(app, "Korvane v3.0"), "main window")
+    main_window = wait_for(lambda: window(app, CAPTION), "main window")
     check(main_window.getRole() == pyatspi.ROLE_FRAME, "the main window is a frame")
-    give_focus("Korvane v3.0")
+    give_focus(CAPTION)
     first = wait_for(lambda: focused(main_window), "focused control in the main window")
     print("    opens on " + spoken(first))
     races = ["Federation", "Lizard", "Bird Man", "Fascist", "Privateer", "Cyborg", "Crystalline",

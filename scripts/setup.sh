@@ -10,6 +10,11 @@ KORVANE_BUILD="${KORVANE_BUILD:-$KORVANE_ROOT/build}"
 KORVANE_ASAN_BUILD="${KORVANE_ASAN_BUILD:-$KORVANE_ROOT/build-asan}"
 KORVANE_FUZZ_BUILD="${KORVANE_FUZZ_BUILD:-$KORVANE_ROOT/build-fuzz}"
 
+# The main window's caption, which the scripts look for on screen: the program's name
+# and the version of the project() line in CMakeLists.txt.
+KORVANE_CAPTION="Korvane v$(sed -n 's/^project(Korvane VERSION \([^ ]*\) .*/\1/p' \
+    "$KORVANE_ROOT/CMakeLists.txt")"
+
 # Everything the build, the tests and the program need, the same names in Debian 12
 # and 13. file serves CPack's search for library dependencies; lintian checks the
 # package, and reuse (through git, which tells it what the tree holds) the licence
@@ -83,7 +88,8 @@ korvane_sanitizer_env() {
 # korvane_start_xvfb SCREEN LOG: an X server of our own on the first free display from
 # :90, with one screen of SCREEN (1280x1024x24, say) and its output in LOG. Sets display
 # to the display's number and xvfb to the server's process, and returns once the
-# server's socket is there (or after ten seconds).
+# server's socket is there; fails with a message, the server stopped, if the socket
+# has not come within ten seconds.
 korvane_start_xvfb() {
     display=90
     while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
@@ -92,7 +98,20 @@ korvane_start_xvfb() {
     Xvfb ":$display" -screen 0 "$1" -nolisten tcp >"$2" 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do
-        [ -e "/tmp/.X11-unix/X$display" ] && break
+        [ -e "/tmp/.X11-unix/X$display" ] && return 0
         sleep 0.1
     done
+    echo "Xvfb gave no display :$display within ten seconds (its output: $2)" >&2
+    korvane_stop_xvfb
+    return 1
+}
+
+# korvane_stop_xvfb: stops the X server korvane_start_xvfb started, if any, and waits
+# for it to end; for the scripts' cleanup at exit, and safe to call twice.
+korvane_stop_xvfb() {
+    if [ -n "${xvfb:-}" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+        xvfb=""
+    fi
 }

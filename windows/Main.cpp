@@ -10,7 +10,6 @@
 #include "windows/controls.h"
 #include "windows/copytext.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -47,7 +46,7 @@ QString FleetName(const char* base, int fleet) {
 } // namespace
 
 Main::Main(FormHost& host, AppState& state)
-    : Form(host, state, FormId::Main, "Korvane v3.0", 9030, 6600, colour::Maroon) {
+    : Form(host, state, FormId::Main, kMainCaption, 9030, 6600, colour::Maroon) {
     const QFont raceFont = TableFont("Book Antiqua", 12, true);
     for (int i = 0; i < kRaceCount; ++i) {
         const auto& at = kRaceButtons[static_cast<std::size_t>(i)];
@@ -95,9 +94,7 @@ Main::Main(FormHost& host, AppState& state)
     order.insert(order.end(), cmdPickRace_.begin() + 6, cmdPickRace_.end());
     order.insert(order.end(), {chkUseHull_, fleets_[0].list, fleets_[1].list, fleets_[0].remove,
                                fleets_[2].list, fleets_[1].remove, fleets_[2].remove});
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        setTabOrder(order[i - 1], order[i]);
-    }
+    SetTabOrder(order);
     cmdPickRace_[0]->setFocus();
 }
 
@@ -113,12 +110,8 @@ void Main::MakeFleetPanel(int fleet) {
     connect(panel.list, &ListBox::Click, this, [this, fleet] { lstFleet_Click(fleet); });
     // Copy on the list takes the whole fleet, in place of the list's own copy of one
     // line; the list's context menu offers the same.
-    auto* copy = new QAction(QString("Copy Fleet %1").arg(fleet), panel.list);
-    copy->setShortcuts(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    connect(copy, &QAction::triggered, this, [this, fleet] { CopyFleet(fleet); });
-    panel.list->addAction(copy);
-    panel.list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    AddMenuAction(panel.list, QString("Copy Fleet %1").arg(fleet), QKeySequence::Copy,
+                  Qt::WidgetShortcut, this, [this, fleet] { CopyFleet(fleet); });
 
     panel.remove = new CommandButton(this, FleetName("cmdDelete", fleet),
                                      TwipsRect(7800, 600 + dy, 1095, 255), "Delete");
@@ -134,7 +127,6 @@ void Main::Load() {
     if (state_.UseHullTxt == -1) {
         chkUseHull_->setChecked(true);
     }
-    host_.Cycle(FormId::Main, CycleMoment::Load);
     if (state_.SpecLoaded != 1) {
         const LoadResult result = LoadCatalogue(state_, GameDirectory());
         if (!result.ok) {

@@ -15,6 +15,9 @@ class QLabel;
 
 namespace korvane::ui {
 
+// The main window's caption: the program's name and version, "Korvane v3.0".
+inline constexpr char kMainCaption[] = "Korvane v" KORVANE_VERSION;
+
 class CommandButton;
 class ListBox;
 

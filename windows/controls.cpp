@@ -126,6 +126,7 @@ void ListBox::RemoveItem(int index) {
     delete takeItem(index);
     clearSelection();
     setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    pick_ = -1;
     programChange_ = false;
 }
 
@@ -145,9 +146,21 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void ListBox::SelectionChanged() {
-    if (programChange_ || ListIndex() < 0) {
+    if (programChange_) {
         return;
     }
+    if (ListIndex() < 0) {
+        // Qt dropped the pick (a click beside the lines, Ctrl with a click or Space):
+        // it is put back at once, as the program's own change, so no Click fires.
+        if (pick_ >= 0 && pick_ < count()) {
+            programChange_ = true;
+            selectionModel()->select(model()->index(pick_, 0), QItemSelectionModel::ClearAndSelect |
+                                                                   QItemSelectionModel::Rows);
+            programChange_ = false;
+        }
+        return;
+    }
+    pick_ = ListIndex();
     selectionMoved_ = true;
     emit Click();
 }
@@ -171,6 +184,24 @@ ScrollBar::ScrollBar(QWidget* parent, const QString& name, const QRect& rect, in
     setInvertedControls(false);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QScrollBar::valueChanged, this, &ScrollBar::Change);
+}
+
+void SetTabOrder(std::span<QWidget* const> widgets) {
+    for (std::size_t i = 1; i < widgets.size(); ++i) {
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+    }
+}
+
+QAction* AddMenuAction(QWidget* owner, const QString& text, QKeySequence::StandardKey keys,
+                       Qt::ShortcutContext where, QObject* receiver,
+                       std::function<void()> handler) {
+    auto* action = new QAction(text, owner);
+    action->setShortcuts(keys);
+    action->setShortcutContext(where);
+    QObject::connect(action, &QAction::triggered, receiver, std::move(handler));
+    owner->addAction(action);
+    owner->setContextMenuPolicy(Qt::ActionsContextMenu);
+    return action;
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& rect,

@@ -8,14 +8,18 @@
 
 #include "windows/look.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 
 namespace korvane::ui {
 
@@ -49,6 +53,9 @@ protected:
 // line (0-based) or -1. Click fires when the player selects a line, by mouse or
 // keyboard, and when the selected line is clicked again; never for the program's own
 // changes. A disabled list takes no selection, and a right click picks no line.
+// A line once picked stays picked until the player picks another line of the list or
+// the program removes it: no gesture drops the pick (a click below the last line,
+// Ctrl with a click or with Space), so what a window shows for the pick stays true.
 class ListBox : public QListWidget {
     Q_OBJECT
 
@@ -72,6 +79,7 @@ private:
 
     bool programChange_ = false;
     bool selectionMoved_ = false;
+    int pick_ = -1; // the line the player picked last, kept through gestures that drop it
 };
 
 // A horizontal scroll bar from 0, stepping 1 for the arrows and the trough. Change
@@ -86,6 +94,16 @@ public:
 signals:
     void Change();
 };
+
+// Sets the Tab key's order through widgets, first to last.
+void SetTabOrder(std::span<QWidget* const> widgets);
+
+// Gives owner a context menu entry, text, that also answers keys while owner has the
+// focus (with Qt::WidgetWithChildrenShortcut, while anything inside it has). Each call
+// adds one entry below those added before; handler runs in receiver's thread and
+// never after receiver is gone.
+QAction* AddMenuAction(QWidget* owner, const QString& text, QKeySequence::StandardKey keys,
+                       Qt::ShortcutContext where, QObject* receiver, std::function<void()> handler);
 
 // A check box showing its box alone.
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& rect,

@@ -83,6 +83,7 @@ void FormHost::Show(FormId id) {
     if (form == nullptr) {
         form = Create(id);
         open_[Slot(id)] = form;
+        Cycle(id, CycleMoment::Load);
         form->Load();
         ShareLooks(form);
     }
@@ -97,6 +98,8 @@ void FormHost::Unload(FormId id) {
         return;
     }
     open_[Slot(id)] = nullptr;
+    std::erase_if(standing_,
+                  [id](const Pair& pair) { return pair.window == id || pair.kept == id; });
     std::erase_if(unloading_, [](const auto& f) { return f.isNull(); });
     unloading_.emplace_back(form);
     form->hide();
@@ -107,19 +110,22 @@ void FormHost::Unload(FormId id) {
 void FormHost::Cycle(FormId window, CycleMoment when) {
     const bool catalogue = state_.SpecLoaded == 1;
     for (const CycleRule& rule : kWindowCycle) {
-        if (rule.window == window && rule.when == when &&
-            !(rule.keptWithoutCatalogue && !catalogue)) {
+        if (rule.window != window || rule.when != when) {
+            continue;
+        }
+        if (rule.keptWithoutCatalogue && !catalogue) {
+            if (Find(rule.unloads) != nullptr) {
+                standing_.push_back({window, rule.unloads});
+            }
+        } else {
             Unload(rule.unloads);
         }
     }
 }
 
 bool FormHost::MayStandTogether(FormId a, FormId b) const {
-    return std::any_of(kWindowCycle.begin(), kWindowCycle.end(), [&](const CycleRule& rule) {
-        const bool pair =
-            (rule.window == a && rule.unloads == b) || (rule.window == b && rule.unloads == a);
-        return pair && rule.when == CycleMoment::Load && rule.keptWithoutCatalogue &&
-               state_.SpecLoaded != 1;
+    return std::any_of(standing_.begin(), standing_.end(), [&](const Pair& pair) {
+        return (pair.window == a && pair.kept == b) || (pair.window == b && pair.kept == a);
     });
 }
 

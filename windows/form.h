@@ -28,14 +28,18 @@ enum class FormId { Main, HullList, BuildShip };
 // ever loaded leaves that list open beside it, hidden under it (Main's load tries the
 // catalogue again and the player may still go on from the list). A race pick on Main
 // unloads a list left so, whether the roster loads or not: its lines stand for the
-// earlier race, and a new list is made for the new one.
+// earlier race, and a new list is made for the new one. The build window's load
+// unloads Main as well: Main can stand only beside the list, and left open it would
+// show fleets the build window changes. FormHost::Show runs the Load moment of a
+// window before the window's own Load; the race pick runs its moment where the pick
+// is.
 enum class CycleMoment { Load, RacePick };
 
 struct CycleRule {
     FormId window;
     CycleMoment when;
     FormId unloads;
-    bool keptWithoutCatalogue = false; // left open while SpecLoaded is not 1
+    bool keptWithoutCatalogue = false; // left open if SpecLoaded is not 1 at the load
 };
 
 inline constexpr std::array<CycleRule, 6> kWindowCycle = {{
@@ -79,12 +83,18 @@ public:
     explicit FormHost(AppState& state);
     ~FormHost() override;
 
+    // A window made afresh first has the cycle's Load moment run for it, then its own
+    // Load: no window can forget to unload the others.
     void Show(FormId id);
     void Unload(FormId id);
 
-    // Unloads what the window cycle says the moment of window unloads.
+    // Unloads what the window cycle says the moment of window unloads. The Load moment
+    // is Show's own; the race pick calls this where the pick is.
     void Cycle(FormId window, CycleMoment when);
-    // Whether the two windows may stand open together now, as the cycle keeps them.
+    // Whether the two windows may stand open together now: a pair the cycle left open
+    // at the load of one of them, because the catalogue had not loaded at that moment,
+    // and neither unloaded since. A catalogue that loads afterwards (Main's own Load
+    // tries it again) does not part them.
     bool MayStandTogether(FormId a, FormId b) const;
 
     // The open window, or nullptr.
@@ -98,8 +108,14 @@ private:
     Form* Create(FormId id);
     void EndIfNoneLeft();
 
+    struct Pair {
+        FormId window;
+        FormId kept;
+    };
+
     AppState& state_;
     std::array<QPointer<Form>, 3> open_;
+    std::vector<Pair> standing_;            // pairs the cycle left open together
     std::vector<QPointer<Form>> unloading_; // hidden, destroyed once their event ends
 };
 

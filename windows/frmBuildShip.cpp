@@ -7,7 +7,6 @@
 #include "gamedata/gamefiles.h"
 #include "windows/controls.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -45,11 +44,68 @@ LabelStyle FigureStyle(Qt::Alignment align) {
 
 frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
     : Form(host, state, FormId::BuildShip, "Build Ship", 7920, 6840, colour::Maroon) {
+    MakePartColumns();
+    MakeFleetButtons();
+    MakeShipPanel();
+    cmdBuildQuit_ = new CommandButton(this, "cmdBuildQuit", TwipsRect(6840, 6360, 975, 375), "BACK",
+                                      colour::Grey);
+    cmdBuildQuit_->setAccessibleName("Back to the hull list");
+    connect(cmdBuildQuit_, &QPushButton::clicked, this, &frmBuildShip::cmdBuildQuit_Click);
+
+    SetTabOrder(std::array<QWidget*, 9>{cmdBuildQuit_, lstBeamList_, lstEngineList_, lstTorpList_,
+                                        hscBeamNum_, hscTubeNum_, cmdAddFleet_[0], cmdAddFleet_[1],
+                                        cmdAddFleet_[2]});
+    cmdBuildQuit_->setFocus();
+
+    // Copy anywhere on the window, or its context menu, takes the ship as priced.
+    AddMenuAction(this, "Copy Ship", QKeySequence::Copy, Qt::WidgetWithChildrenShortcut, this,
+                  [this] { CopyShip(); });
+}
+
+// The three part columns: heading and the part's four costs, the counts and lists the
+// player sets, and the torpedo's own cost and the kill and destroy powers below them.
+void frmBuildShip::MakePartColumns() {
     QLabel* unusedHeading = nullptr;
     beamCost_ = MakeColumn(kBeamLeft, "Beam", "BEAMS", "Beam", unusedHeading);
     engineCost_ = MakeColumn(kEngineLeft, "Eng", "ENGINES", "Engine", unusedHeading);
     tubeCost_ = MakeColumn(kTubeLeft, "Tube", "TUBES", "Launcher", lblTubeHeading_);
+    MakePartPickers();
 
+    const LabelStyle caption = FigureStyle(Qt::AlignLeft);
+    const LabelStyle figure = FigureStyle(Qt::AlignRight);
+    MakeLabel(this, "lblTorpCTxt", TwipsRect(kTubeLeft, kTorpCostRow, 840, 255), "Torps cost",
+              {.fore = Qt::white})
+        ->setAccessibleDescription("Torpedo cost in MC");
+    lblTorpCost_ =
+        MakeLabel(this, "lblTorpCost", TwipsRect(4320, kTorpCostRow, 495, 255), "0", figure);
+    lblTorpCost_->setAccessibleDescription("Torpedo cost in MC");
+    MakeLabel(this, "lblBeamKillCaption", TwipsRect(kBeamLeft, kKillRow, 780, 255),
+              "Kill:", caption)
+        ->setAccessibleDescription("Beam kill power");
+    MakeLabel(this, "lblBeamDestroyCaption", TwipsRect(kBeamLeft, kDestroyRow, 780, 255),
+              "Destroy:", caption)
+        ->setAccessibleDescription("Beam destroy power");
+    MakeLabel(this, "lblTorpKillCaption", TwipsRect(kTubeLeft, kKillRow, 780, 255),
+              "Kill:", caption)
+        ->setAccessibleDescription("Torpedo kill power");
+    MakeLabel(this, "lblTorpDestroyCaption", TwipsRect(kTubeLeft, kDestroyRow, 780, 255),
+              "Destroy:", caption)
+        ->setAccessibleDescription("Torpedo destroy power");
+    lblBeamKill_ = MakeLabel(this, "lblBeamKill", TwipsRect(960, kKillRow, 375, 255), "0", figure);
+    lblBeamDestroy_ =
+        MakeLabel(this, "lblBeamDestroy", TwipsRect(960, kDestroyRow, 375, 255), "0", figure);
+    lblTorpKill_ = MakeLabel(this, "lblTorpKill", TwipsRect(4320, kKillRow, 375, 255), "0", figure);
+    lblTorpDestroy_ =
+        MakeLabel(this, "lblTorpDestroy", TwipsRect(4320, kDestroyRow, 375, 255), "0", figure);
+    lblBeamKill_->setAccessibleDescription("Beam kill power");
+    lblBeamDestroy_->setAccessibleDescription("Beam destroy power");
+    lblTorpKill_->setAccessibleDescription("Torpedo kill power");
+    lblTorpDestroy_->setAccessibleDescription("Torpedo destroy power");
+}
+
+// What the player sets in the part columns: the counts, their scroll bars and the
+// part lists.
+void frmBuildShip::MakePartPickers() {
     const LabelStyle count{.fore = colour::Red, .back = Qt::black, .align = Qt::AlignHCenter};
     lblBeamNum_ = MakeLabel(this, "lblBeamNum", TwipsRect(600, 840, 615, 255), "", count);
     lblEngineNum_ = MakeLabel(this, "lblEngineNum", TwipsRect(2280, 840, 615, 255), "", count);
@@ -82,38 +138,10 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
     connect(lstBeamList_, &ListBox::Click, this, &frmBuildShip::lstBeamList_Click);
     connect(lstEngineList_, &ListBox::Click, this, &frmBuildShip::lstEngineList_Click);
     connect(lstTorpList_, &ListBox::Click, this, &frmBuildShip::lstTorpList_Click);
+}
 
-    const LabelStyle caption = FigureStyle(Qt::AlignLeft);
-    const LabelStyle figure = FigureStyle(Qt::AlignRight);
-    MakeLabel(this, "lblTorpCTxt", TwipsRect(kTubeLeft, kTorpCostRow, 840, 255), "Torps cost",
-              {.fore = Qt::white})
-        ->setAccessibleDescription("Torpedo cost in MC");
-    lblTorpCost_ =
-        MakeLabel(this, "lblTorpCost", TwipsRect(4320, kTorpCostRow, 495, 255), "0", figure);
-    lblTorpCost_->setAccessibleDescription("Torpedo cost in MC");
-    MakeLabel(this, "lblBeamKillCaption", TwipsRect(kBeamLeft, kKillRow, 780, 255),
-              "Kill:", caption)
-        ->setAccessibleDescription("Beam kill power");
-    MakeLabel(this, "lblBeamDestroyCaption", TwipsRect(kBeamLeft, kDestroyRow, 780, 255),
-              "Destroy:", caption)
-        ->setAccessibleDescription("Beam destroy power");
-    MakeLabel(this, "lblTorpKillCaption", TwipsRect(kTubeLeft, kKillRow, 780, 255),
-              "Kill:", caption)
-        ->setAccessibleDescription("Torpedo kill power");
-    MakeLabel(this, "lblTorpDestroyCaption", TwipsRect(kTubeLeft, kDestroyRow, 780, 255),
-              "Destroy:", caption)
-        ->setAccessibleDescription("Torpedo destroy power");
-    lblBeamKill_ = MakeLabel(this, "lblBeamKill", TwipsRect(960, kKillRow, 375, 255), "0", figure);
-    lblBeamDestroy_ =
-        MakeLabel(this, "lblBeamDestroy", TwipsRect(960, kDestroyRow, 375, 255), "0", figure);
-    lblTorpKill_ = MakeLabel(this, "lblTorpKill", TwipsRect(4320, kKillRow, 375, 255), "0", figure);
-    lblTorpDestroy_ =
-        MakeLabel(this, "lblTorpDestroy", TwipsRect(4320, kDestroyRow, 375, 255), "0", figure);
-    lblBeamKill_->setAccessibleDescription("Beam kill power");
-    lblBeamDestroy_->setAccessibleDescription("Beam destroy power");
-    lblTorpKill_->setAccessibleDescription("Torpedo kill power");
-    lblTorpDestroy_->setAccessibleDescription("Torpedo destroy power");
-
+// The Add to Fleet buttons, one under each part column.
+void frmBuildShip::MakeFleetButtons() {
     constexpr std::array<int, kFleetCount> buttonLeft = {kBeamLeft, kEngineLeft, kTubeLeft};
     for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
         auto* button = new CommandButton(
@@ -124,8 +152,12 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
         connect(button, &QPushButton::clicked, this, [this, fleet] { cmdAddFleet_Click(fleet); });
         cmdAddFleet_[static_cast<std::size_t>(fleet - 1)] = button;
     }
+}
 
-    // The ship: name, tech, picture, total cost and figures.
+// The ship: name, tech, picture, total cost, figures and the fleet message.
+void frmBuildShip::MakeShipPanel() {
+    const LabelStyle caption = FigureStyle(Qt::AlignLeft);
+    const LabelStyle figure = FigureStyle(Qt::AlignRight);
     lblShipName_ = MakeLabel(this, "lblShipName", TwipsRect(5520, 0, 2055, 975), "ShipName",
                              {.fore = colour::Yellow,
                               .align = Qt::AlignHCenter,
@@ -173,27 +205,6 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
         MakeLabel(this, "lblAddMessage", TwipsRect(5280, 5520, 2535, 780), "",
                   {.fore = colour::Yellow, .font = TableFont("System", 9.75, true), .wrap = true});
     lblAddMessage_->setAccessibleDescription("Fleet message");
-
-    cmdBuildQuit_ = new CommandButton(this, "cmdBuildQuit", TwipsRect(6840, 6360, 975, 375), "BACK",
-                                      colour::Grey);
-    cmdBuildQuit_->setAccessibleName("Back to the hull list");
-    connect(cmdBuildQuit_, &QPushButton::clicked, this, &frmBuildShip::cmdBuildQuit_Click);
-
-    const std::array<QWidget*, 9> order = {cmdBuildQuit_,   lstBeamList_,    lstEngineList_,
-                                           lstTorpList_,    hscBeamNum_,     hscTubeNum_,
-                                           cmdAddFleet_[0], cmdAddFleet_[1], cmdAddFleet_[2]};
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        setTabOrder(order[i - 1], order[i]);
-    }
-    cmdBuildQuit_->setFocus();
-
-    // Copy anywhere on the window, or its context menu, takes the ship as priced.
-    auto* copy = new QAction("Copy Ship", this);
-    copy->setShortcuts(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(copy, &QAction::triggered, this, &frmBuildShip::CopyShip);
-    addAction(copy);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 frmBuildShip::CostLabels frmBuildShip::MakeColumn(int left, const QString& part,
@@ -238,9 +249,6 @@ const HullSpec& frmBuildShip::Hull() const {
 }
 
 void frmBuildShip::Load() {
-    // Main is open here only beside the hull list, after a failed catalogue load; left
-    // open, it would show fleets this window changes.
-    host_.Cycle(FormId::BuildShip, CycleMoment::Load);
     fit_.hull = state_.SelectedHull;
     const HullSpec& h = Hull();
     // A damaged catalogue may hold negative maxima: they mount nothing.
@@ -306,42 +314,45 @@ void frmBuildShip::LoadPicture(const HullSpec& hull) {
     Image1_->setPixmap(QPixmap::fromImage(image));
 }
 
+FitOut frmBuildShip::Parts() const {
+    FitOut parts;
+    const auto at = [](const auto& table, int number) {
+        return number >= 1 && static_cast<std::size_t>(number) <= table.size()
+                   ? &table[static_cast<std::size_t>(number - 1)]
+                   : nullptr;
+    };
+    if ((parts.beam = at(state_.BeamTable, fit_.beam)) != nullptr) {
+        parts.beamCount = fit_.beamCount;
+    }
+    if (Hull().Tubes > 0 && (parts.torp = at(state_.TorpTable, fit_.torp)) != nullptr) {
+        parts.tubeCount = fit_.tubeCount;
+    }
+    parts.engine = at(state_.EngineTable, fit_.engine);
+    return parts;
+}
+
 void frmBuildShip::Reprice() {
     // The picks are the lists' selections, taken afresh on every change.
     fit_.beam = lstBeamList_->ListIndex() + 1;
     fit_.engine = lstEngineList_->ListIndex() + 1;
     fit_.torp = lstTorpList_->ListIndex() + 1;
-    FitOut parts;
-    if (fit_.beam > 0) {
-        parts.beam = &state_.BeamTable[static_cast<std::size_t>(fit_.beam - 1)];
-        parts.beamCount = fit_.beamCount;
-    }
-    if (fit_.torp > 0) {
-        parts.torp = &state_.TorpTable[static_cast<std::size_t>(fit_.torp - 1)];
-        parts.tubeCount = fit_.tubeCount;
-    }
-    if (fit_.engine > 0) {
-        parts.engine = &state_.EngineTable[static_cast<std::size_t>(fit_.engine - 1)];
-    }
-    cost_ = RecalcShipCost(Hull(), parts);
+    cost_ = RecalcShipCost(Hull(), Parts());
     lblAddMessage_->clear();
     ShowCost(shipCost_, {cost_.Dur, cost_.Tri, cost_.Mol, cost_.MC});
 }
 
 PricedShip frmBuildShip::ShownShip() const {
     const HullSpec& h = Hull();
+    const FitOut parts = Parts();
     PricedShip ship{.hull = h.Name, .bays = std::max<std::int64_t>(h.Bays, 0), .cost = cost_};
-    if (fit_.beam > 0) {
-        ship.beams = ShipPart{state_.BeamTable[static_cast<std::size_t>(fit_.beam - 1)].Name,
-                              fit_.beamCount};
+    if (parts.beam != nullptr) {
+        ship.beams = ShipPart{parts.beam->Name, parts.beamCount};
     }
-    if (fit_.engine > 0) {
-        ship.engines =
-            ShipPart{state_.EngineTable[static_cast<std::size_t>(fit_.engine - 1)].Name, h.Engines};
+    if (parts.engine != nullptr) {
+        ship.engines = ShipPart{parts.engine->Name, h.Engines};
     }
-    if (fit_.torp > 0 && h.Tubes > 0) {
-        ship.tubes = ShipPart{state_.TorpTable[static_cast<std::size_t>(fit_.torp - 1)].Name,
-                              fit_.tubeCount};
+    if (parts.torp != nullptr) {
+        ship.tubes = ShipPart{parts.torp->Name, parts.tubeCount};
     }
     return ship;
 }
@@ -364,25 +375,28 @@ void frmBuildShip::hscTubeNum_Change() {
 
 void frmBuildShip::lstBeamList_Click() {
     Reprice();
-    const BeamSpec& b = state_.BeamTable[static_cast<std::size_t>(fit_.beam - 1)];
-    ShowCost(beamCost_, {b.Dur, b.Tri, b.Mol, b.MC});
-    lblBeamKill_->setText(Number(b.Kill));
-    lblBeamDestroy_->setText(Number(b.Destroy));
+    if (const BeamSpec* b = Parts().beam) {
+        ShowCost(beamCost_, {b->Dur, b->Tri, b->Mol, b->MC});
+        lblBeamKill_->setText(Number(b->Kill));
+        lblBeamDestroy_->setText(Number(b->Destroy));
+    }
 }
 
 void frmBuildShip::lstEngineList_Click() {
     Reprice();
-    const EngineSpec& e = state_.EngineTable[static_cast<std::size_t>(fit_.engine - 1)];
-    ShowCost(engineCost_, {e.Dur, e.Tri, e.Mol, e.MC});
+    if (const EngineSpec* e = Parts().engine) {
+        ShowCost(engineCost_, {e->Dur, e->Tri, e->Mol, e->MC});
+    }
 }
 
 void frmBuildShip::lstTorpList_Click() {
     Reprice();
-    const TorpSpec& t = state_.TorpTable[static_cast<std::size_t>(fit_.torp - 1)];
-    ShowCost(tubeCost_, {t.Dur, t.Tri, t.Mol, t.TubeMC});
-    lblTorpCost_->setText(Number(t.TorpMC));
-    lblTorpKill_->setText(Number(t.Kill));
-    lblTorpDestroy_->setText(Number(t.Destroy));
+    if (const TorpSpec* t = Parts().torp) {
+        ShowCost(tubeCost_, {t->Dur, t->Tri, t->Mol, t->TubeMC});
+        lblTorpCost_->setText(Number(t->TorpMC));
+        lblTorpKill_->setText(Number(t->Kill));
+        lblTorpDestroy_->setText(Number(t->Destroy));
+    }
 }
 
 void frmBuildShip::cmdAddFleet_Click(int fleet) {

@@ -65,12 +65,19 @@ private:
     PricedShip ShownShip() const;
     void CopyShip();
 
+    // The fit-out's parts from the catalogue with their counts, as priced, shown and
+    // copied: a part is fitted once picked, launchers only on a hull with tubes.
+    FitOut Parts() const;
     // Takes the picks from the lists, prices the fit-out and shows the cost; clears
     // the fleet message.
     void Reprice();
     void LoadPicture(const HullSpec& hull);
     const HullSpec& Hull() const;
 
+    void MakePartColumns();
+    void MakePartPickers();
+    void MakeFleetButtons();
+    void MakeShipPanel();
     // meaning: the part as a screen reader names it ("Beam").
     CostLabels MakeColumn(int left, const QString& part, const QString& heading,
                           const QString& meaning, QLabel*& headingLabel);

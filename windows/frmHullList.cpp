@@ -24,7 +24,6 @@ frmHullList::frmHullList(FormHost& host, AppState& state)
 }
 
 void frmHullList::Load() {
-    host_.Cycle(FormId::HullList, CycleMoment::Load);
     for (const std::int16_t number : state_.RaceHulls) {
         if (number == 0) {
             break;

@@ -51,10 +51,8 @@ QPalette SharedPalette(const QPalette& palette);
 void ShareLooks(QWidget* window);
 
 // The bound InstallLook sets on Qt's pixmap cache (KiB), against Qt's 10 MiB: what a full
-// set of the windows puts in it at a scale factor of 2, with room to spare. Measured with
-// scripts/bench's long session and every player action: 756 KiB of drawn controls
-// offscreen (513 under X), and the window icon's renderings under X, 340 KiB; 1.1 MiB in
-// all (docs/performance.md).
+// set of the windows puts in it at a scale factor of 2, with room to spare
+// (docs/performance.md gives the figures measured).
 constexpr int kPixmapCacheKiB = 1536;
 
 namespace colour {

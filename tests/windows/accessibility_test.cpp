@@ -270,7 +270,7 @@ private slots:
     void windowsAreNamedWindows_data() {
         QTest::addColumn<FormId>("window");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("main") << FormId::Main << "Korvane v3.0";
+        QTest::newRow("main") << FormId::Main << QString("Korvane v" KORVANE_VERSION);
         QTest::newRow("hull list") << FormId::HullList << "Hull List";
         QTest::newRow("build ship") << FormId::BuildShip << "Build Ship";
     }

@@ -3,7 +3,10 @@
 
 // The build window: hull figures and picture, part lists, counts, costs and adds.
 #include "driver.h"
+#include "windows/copytext.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -224,6 +227,95 @@ private slots:
         QCOMPARE(s.Text(FormId::BuildShip, "lblBeamNum"), QString("0"));
         QCOMPARE(s.Text(FormId::BuildShip, "lblCredits"),
                  QString::number(game.hulls[kCarrier - 1].MC));
+    }
+
+    // A gesture that Qt would take as dropping a list's pick leaves the part in the
+    // ship: its figures, the cost after the next change of a count, the fleet entry
+    // and the copied ship all still hold it.
+    void aPickOutlivesEveryGesture_data() {
+        QTest::addColumn<int>("hull");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("engine, then a click below the lines") << kCarrier << "lstEngineList"
+                                                              << "below";
+        QTest::newRow("beam, then Ctrl and a click on it") << kCarrier << "lstBeamList"
+                                                           << "ctrl-click";
+        QTest::newRow("torpedo system, then Ctrl and Space on it") << kGunless << "lstTorpList"
+                                                                   << "ctrl-space";
+    }
+    void aPickOutlivesEveryGesture() {
+        QFETCH(int, hull);
+        QFETCH(QString, list);
+        QFETCH(QString, gesture);
+        const sample::GameData game = Game();
+        Session s(game);
+        QVERIFY(OpenHull(s, hull));
+        auto* parts = s.Control<QListWidget>(FormId::BuildShip, list);
+        QVERIFY(parts);
+        constexpr int kLine = 2;
+        QVERIFY(s.PickLine(parts, kLine));
+        const QRect line = parts->visualItemRect(parts->item(kLine));
+        if (gesture == "below") {
+            const QRect last = parts->visualItemRect(parts->item(parts->count() - 1));
+            QVERIFY(last.bottom() + 4 < parts->viewport()->height());
+            QTest::mouseClick(parts->viewport(), Qt::LeftButton, {},
+                              QPoint(last.center().x(), last.bottom() + 4));
+        } else if (gesture == "ctrl-click") {
+            QTest::mouseClick(parts->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              line.center());
+        } else {
+            QTest::keyClick(parts, Qt::Key_Space, Qt::ControlModifier);
+        }
+        Session::Settle();
+        QCOMPARE(parts->selectedItems(), QList<QListWidgetItem*>{parts->item(kLine)});
+
+        // The next change of a count prices the ship with the part still in it.
+        const QString barName = hull == kGunless ? "hscTubeNum" : "hscBeamNum";
+        auto* bar = s.Control<QScrollBar>(FormId::BuildShip, barName);
+        QVERIFY(bar);
+        QVERIFY(s.Key(bar, Qt::Key_Left));
+        const HullSpec& h = game.hulls[static_cast<std::size_t>(hull - 1)];
+        FitOut fit;
+        ui::PricedShip ship;
+        ship.hull = h.Name;
+        ship.bays = h.Bays;
+        QString figure;
+        QString shown;
+        if (list == "lstEngineList") {
+            fit.engine = &game.engines[kLine];
+            ship.engines = ui::ShipPart{fit.engine->Name, h.Engines};
+            figure = "lblEngCost";
+            shown = QString::number(fit.engine->MC);
+        } else if (list == "lstBeamList") {
+            fit.beam = &game.beams[kLine];
+            fit.beamCount = bar->value();
+            ship.beams = ui::ShipPart{fit.beam->Name, fit.beamCount};
+            figure = "lblBeamCost";
+            shown = QString::number(fit.beam->MC);
+        } else {
+            fit.torp = &game.torps[kLine];
+            fit.tubeCount = bar->value();
+            ship.tubes = ui::ShipPart{fit.torp->Name, fit.tubeCount};
+            figure = "lblTubeCost";
+            shown = QString::number(fit.torp->TubeMC);
+        }
+        ship.cost = RecalcShipCost(h, fit);
+        QCOMPARE(s.Text(FormId::BuildShip, figure), shown);
+        QCOMPARE(Totals(s),
+                 (QStringList{QString::number(ship.cost.Dur), QString::number(ship.cost.Tri),
+                              QString::number(ship.cost.Mol), QString::number(ship.cost.MC)}));
+
+        QVERIFY(s.Click(FormId::BuildShip, "cmdAddFleet1"));
+        QCOMPARE(s.state().FleetCount[0], 1);
+        const FleetShip& added = s.state().Fleets[0][0];
+        QCOMPARE((std::array<std::int64_t, 4>{added.Dur, added.Tri, added.Mol, added.MC}),
+                 (std::array<std::int64_t, 4>{ship.cost.Dur, ship.cost.Tri, ship.cost.Mol,
+                                              ship.cost.MC}));
+
+        QGuiApplication::clipboard()->clear();
+        QTest::keySequence(parts, QKeySequence::Copy);
+        Session::Settle();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(ui::ShipText(ship)));
     }
 
     void countFollowsADragOnlyWhenItEnds() {

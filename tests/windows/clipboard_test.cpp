@@ -122,25 +122,33 @@ void PickFromContextMenu(QWidget* target, QPoint pos, const QString& entry, QStr
 
 // Asks for a copy the given way with the focus on focus, or by the context menu of
 // menuTarget at menuAt; the clipboard is emptied first. Fails the test when the menu
-// lacks entry.
-void Copy(const Way& way, QWidget* focus, QWidget* menuTarget, QPoint menuAt,
-          const QString& entry) {
-    QGuiApplication::clipboard()->clear();
-    if (way.keys.isEmpty()) {
-        QStringList offered;
-        PickFromContextMenu(menuTarget, menuAt, entry, offered);
-        QCOMPARE(offered, QStringList{entry});
-    } else {
-        focus->setFocus(Qt::TabFocusReason);
-        QCOMPARE(QApplication::focusWidget(), focus);
-        QTest::keySequence(focus, way.keys);
-        Session::Settle();
-    }
+// lacks entry or the focus cannot be put on focus.
+[[nodiscard]] bool Copy(const Way& way, QWidget* focus, QWidget* menuTarget, QPoint menuAt,
+                        const QString& entry) {
+    return Checked([&] {
+        QGuiApplication::clipboard()->clear();
+        if (way.keys.isEmpty()) {
+            QVERIFY(menuTarget != nullptr);
+            QStringList offered;
+            PickFromContextMenu(menuTarget, menuAt, entry, offered);
+            QCOMPARE(offered, QStringList{entry});
+        } else {
+            QVERIFY(focus != nullptr);
+            focus->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), focus);
+            QTest::keySequence(focus, way.keys);
+            Session::Settle();
+        }
+    });
 }
 
-void Activate(QWidget* window) {
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+// Makes window the active one, as a player's click on it would.
+[[nodiscard]] bool Activate(QWidget* window) {
+    return Checked([&] {
+        QVERIFY(window != nullptr);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    });
 }
 
 // The ships put in the fleets before the main window first shows.
@@ -230,15 +238,14 @@ private slots:
         }
         s.Start();
         ui::Form* main = s.Window(FormId::Main);
-        Activate(main);
-        if (QTest::currentTestFailed()) {
-            return;
-        }
+        QVERIFY(Activate(main));
         auto* list = s.Control<QListWidget>(FormId::Main, QString("lstFleet%1").arg(fleet));
         QVERIFY(list != nullptr);
         if (picked >= 0) {
-            s.PickLine(list, picked);
-            QVERIFY(s.Control(FormId::Main, QString("cmdDelete%1").arg(fleet))->isEnabled());
+            QVERIFY(s.PickLine(list, picked));
+            auto* remove = s.Control(FormId::Main, QString("cmdDelete%1").arg(fleet));
+            QVERIFY(remove != nullptr);
+            QVERIFY(remove->isEnabled());
         }
         list->setFocus(Qt::TabFocusReason);
         const QStringList before = Screen(main);
@@ -246,10 +253,7 @@ private slots:
         const QPoint at = list->count() > 0
                               ? list->visualItemRect(list->item(std::max(picked, 0))).center()
                               : QPoint(4, 4);
-        Copy({way, keys}, list, list->viewport(), at, QString("Copy Fleet %1").arg(fleet));
-        if (QTest::currentTestFailed()) {
-            return;
-        }
+        QVERIFY(Copy({way, keys}, list, list->viewport(), at, QString("Copy Fleet %1").arg(fleet)));
         QCOMPARE(QGuiApplication::clipboard()->text(), FleetExpected(s.state(), fleet));
         QCOMPARE(Screen(main), before);
     }
@@ -279,26 +283,25 @@ private slots:
         const HullSpec& h = game.hulls[static_cast<std::size_t>(hull - 1)];
         Session s(game);
         s.Start();
-        s.PickRace(0);
-        s.PickLine(FormId::HullList, "lstHullList", hull - 1);
+        QVERIFY(s.PickRace(0));
+        QVERIFY(s.PickLine(FormId::HullList, "lstHullList", hull - 1));
         ui::Form* build = s.Window(FormId::BuildShip);
-        QVERIFY(build != nullptr);
-        Activate(build);
-        if (QTest::currentTestFailed()) {
-            return;
-        }
+        QVERIFY(Activate(build));
         const QStringList lists = {"lstBeamList", "lstEngineList", "lstTorpList"};
         const int picks[] = {beam, engine, torp};
         for (int i = 0; i < 3; ++i) {
             if (picks[i] >= 0) {
-                s.PickLine(FormId::BuildShip, lists[i], picks[i]);
+                QVERIFY(s.PickLine(FormId::BuildShip, lists[i], picks[i]));
             }
         }
+        auto* beamBar = s.Control(FormId::BuildShip, "hscBeamNum");
+        auto* tubeBar = s.Control(FormId::BuildShip, "hscTubeNum");
+        QVERIFY(beamBar != nullptr && tubeBar != nullptr);
         for (int i = 0; i < fewerBeams; ++i) {
-            s.Key(s.Control(FormId::BuildShip, "hscBeamNum"), Qt::Key_Left);
+            QVERIFY(s.Key(beamBar, Qt::Key_Left));
         }
         for (int i = 0; i < fewerTubes; ++i) {
-            s.Key(s.Control(FormId::BuildShip, "hscTubeNum"), Qt::Key_Left);
+            QVERIFY(s.Key(tubeBar, Qt::Key_Left));
         }
 
         QString expected = Trimmed(h.Name) + '\n';
@@ -337,10 +340,7 @@ private slots:
                 }
                 focus->setFocus(Qt::TabFocusReason);
                 const QStringList before = Screen(build);
-                Copy(way, focus, build, background, "Copy Ship");
-                if (QTest::currentTestFailed()) {
-                    return;
-                }
+                QVERIFY(Copy(way, focus, build, background, "Copy Ship"));
                 QCOMPARE(QGuiApplication::clipboard()->text(), expected);
                 QCOMPARE(Screen(build), before);
             }

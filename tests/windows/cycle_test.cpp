@@ -7,6 +7,9 @@
 
 #include <QScrollBar>
 #include <QTest>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 using namespace korvane;
 using namespace korvane::testing;
@@ -179,6 +182,38 @@ private slots:
         QVERIFY(s.Window(FormId::HullList) == nullptr);
         s.Click(FormId::Main, "cmdMainQuit");
         QVERIFY(s.Ended());
+    }
+
+    // The catalogue files come back while the list stands: Main's load keeps the list,
+    // as the catalogue had not loaded at that moment, and then loads the catalogue. The
+    // two stand together until a load or a race pick parts them.
+    void aCatalogueThatComesBackLeavesMainBesideTheList() {
+        Session s;
+        std::ifstream file(s.dir() / "engspec.dat", std::ios::binary);
+        const std::vector<std::uint8_t> engines{std::istreambuf_iterator<char>(file), {}};
+        QVERIFY(!engines.empty());
+        file.close();
+        s.dir().Remove("engspec.dat");
+        s.Start();
+        QCOMPARE(s.Text(FormId::Main, "lblError"), kSpec);
+        s.PickRace(0);
+        QCOMPARE(s.Open(), QList<FormId>{FormId::HullList});
+        QVERIFY(!s.host().MayStandTogether(FormId::Main, FormId::HullList));
+
+        s.dir().Write("engspec.dat", engines);
+        s.Click(FormId::HullList, "cmdHullQuit");
+        QCOMPARE(s.state().SpecLoaded, 1);
+        QCOMPARE(s.Text(FormId::Main, "lblError"), QString());
+        QCOMPARE(s.Open(), (QList<FormId>{FormId::Main, FormId::HullList}));
+        QVERIFY(s.host().MayStandTogether(FormId::Main, FormId::HullList));
+        QVERIFY(s.host().MayStandTogether(FormId::HullList, FormId::Main));
+        QVERIFY(!s.host().MayStandTogether(FormId::Main, FormId::BuildShip));
+
+        s.PickRace(1);
+        QCOMPARE(s.Open(), QList<FormId>{FormId::HullList});
+        QVERIFY(!s.host().MayStandTogether(FormId::Main, FormId::HullList));
+        s.Click(FormId::HullList, "cmdHullQuit");
+        QCOMPARE(s.Open(), QList<FormId>{FormId::Main});
     }
 
     // A window made again starts from its initial state.

@@ -3,8 +3,9 @@
 
 // A list's Click, on the main window's first fleet list: a new line picked by mouse or
 // key fires it, the picked line clicked again fires it again, and nothing else does:
-// not a key that leaves the pick where it is, not a click beside the lines, not a pick
-// taken away, and never the program's own changes to the list.
+// not a key that leaves the pick where it is, not a click beside the lines, and never
+// the program's own changes to the list. No gesture takes a pick away: only another
+// pick or the program's removal of the line moves it.
 #include "costing/fleets.h"
 #include "driver.h"
 #include "gamedata/catalogue.h"
@@ -25,25 +26,40 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<int>("clicks");
         QTest::addColumn<int>("picked"); // the list's ListIndex afterwards
-        QTest::newRow("mouse on a line") << QStringList{"click 1"} << 1 << 1;
+        QTest::addColumn<int>("ships");  // the lines, and the ships of fleet 1, afterwards
+        QTest::newRow("mouse on a line") << QStringList{"click 1"} << 1 << 1 << 2;
         QTest::newRow("mouse on the picked line again")
-            << QStringList{"click 1", "click 1"} << 2 << 1;
-        QTest::newRow("mouse on another line") << QStringList{"click 0", "click 1"} << 2 << 1;
-        QTest::newRow("mouse below the last line") << QStringList{"below"} << 0 << -1;
-        QTest::newRow("Ctrl and mouse take the pick away")
-            << QStringList{"click 1", "ctrl-click 1"} << 1 << -1;
-        QTest::newRow("Down to the next line") << QStringList{"click 0", "key Down"} << 2 << 1;
-        QTest::newRow("Down on the last line") << QStringList{"click 1", "key Down"} << 1 << 1;
-        QTest::newRow("End to the last line") << QStringList{"click 0", "key End"} << 2 << 1;
-        QTest::newRow("Up on the first line") << QStringList{"click 0", "key Up"} << 1 << 0;
-        QTest::newRow("Home on the first line") << QStringList{"click 0", "key Home"} << 1 << 0;
+            << QStringList{"click 1", "click 1"} << 2 << 1 << 2;
+        QTest::newRow("mouse on another line") << QStringList{"click 0", "click 1"} << 2 << 1 << 2;
+        QTest::newRow("mouse below the last line") << QStringList{"below"} << 0 << -1 << 2;
+        QTest::newRow("mouse below the last line keeps the pick")
+            << QStringList{"click 1", "below"} << 1 << 1 << 2;
+        QTest::newRow("Ctrl and mouse on the picked line keep the pick")
+            << QStringList{"click 1", "ctrl-click 1"} << 2 << 1 << 2;
+        QTest::newRow("Ctrl and mouse on another line pick it")
+            << QStringList{"click 0", "ctrl-click 1"} << 2 << 1 << 2;
+        QTest::newRow("Ctrl and Space on the picked line keep the pick")
+            << QStringList{"click 1", "ctrl-key Space"} << 1 << 1 << 2;
+        QTest::newRow("Space on the picked line")
+            << QStringList{"click 1", "key Space"} << 1 << 1 << 2;
+        QTest::newRow("Delete after Ctrl and mouse on the picked line removes it")
+            << QStringList{"click 1", "ctrl-click 1", "delete"} << 2 << -1 << 1;
+        QTest::newRow("Delete after a click below the lines removes the pick")
+            << QStringList{"click 0", "below", "delete"} << 1 << -1 << 1;
+        QTest::newRow("Down to the next line") << QStringList{"click 0", "key Down"} << 2 << 1 << 2;
+        QTest::newRow("Down on the last line") << QStringList{"click 1", "key Down"} << 1 << 1 << 2;
+        QTest::newRow("End to the last line") << QStringList{"click 0", "key End"} << 2 << 1 << 2;
+        QTest::newRow("Up on the first line") << QStringList{"click 0", "key Up"} << 1 << 0 << 2;
+        QTest::newRow("Home on the first line")
+            << QStringList{"click 0", "key Home"} << 1 << 0 << 2;
         QTest::newRow("the program removes the picked line")
-            << QStringList{"click 1", "delete"} << 1 << -1;
+            << QStringList{"click 1", "delete"} << 1 << -1 << 1;
     }
     void clickFiresForThePlayersPicksOnly() {
         QFETCH(QStringList, steps);
         QFETCH(int, clicks);
         QFETCH(int, picked);
+        QFETCH(int, ships);
         Session s;
         QVERIFY(LoadCatalogue(s.state(), s.dir().path()).ok);
         for (std::int16_t hull = 1; hull <= 2; ++hull) {
@@ -69,15 +85,26 @@ private slots:
             } else if (what == "below") {
                 const QRect last = list->visualItemRect(list->item(list->count() - 1));
                 QVERIFY(last.bottom() + 4 < list->viewport()->height());
+                // The click still gives the list the keyboard focus.
+                auto* federation = s.RaceButton(0);
+                QVERIFY(federation);
+                federation->setFocus();
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                                   QPoint(last.center().x(), last.bottom() + 4));
                 Session::Settle();
-            } else if (what == "key") {
-                const Qt::Key key = arg == "Down"  ? Qt::Key_Down
-                                    : arg == "Up"  ? Qt::Key_Up
-                                    : arg == "End" ? Qt::Key_End
-                                                   : Qt::Key_Home;
-                QVERIFY(s.Key(list, key));
+                QVERIFY(list->hasFocus());
+            } else if (what == "key" || what == "ctrl-key") {
+                const Qt::Key key = arg == "Down"    ? Qt::Key_Down
+                                    : arg == "Up"    ? Qt::Key_Up
+                                    : arg == "End"   ? Qt::Key_End
+                                    : arg == "Space" ? Qt::Key_Space
+                                                     : Qt::Key_Home;
+                if (what == "key") {
+                    QVERIFY(s.Key(list, key));
+                } else {
+                    QTest::keyClick(list, key, Qt::ControlModifier);
+                    Session::Settle();
+                }
             } else {
                 QCOMPARE(what, QString("delete"));
                 QVERIFY(s.Click(FormId::Main, "cmdDelete1"));
@@ -85,6 +112,8 @@ private slots:
         }
         QCOMPARE(spy.count(), clicks);
         QCOMPARE(list->ListIndex(), picked);
+        QCOMPARE(list->count(), ships);
+        QCOMPARE(s.state().FleetCount[0], ships);
     }
 };
 

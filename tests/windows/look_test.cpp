@@ -96,7 +96,7 @@ class LookTest : public QObject {
 private slots:
     void initTestCase() { testing::InitLook(); }
 
-    void TableFamiliesGetTheFaceTheToolkitWouldPick_data() {
+    void tableFamiliesGetTheFaceTheToolkitWouldPick_data() {
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("points");
         QTest::addColumn<bool>("bold");
@@ -112,7 +112,7 @@ private slots:
         QTest::newRow("HULL.TXT caption") << "Copperplate Gothic Bold" << 8.25 << true << false;
     }
 
-    void TableFamiliesGetTheFaceTheToolkitWouldPick() {
+    void tableFamiliesGetTheFaceTheToolkitWouldPick() {
         QFETCH(QString, family);
         QFETCH(double, points);
         QFETCH(bool, bold);
@@ -129,7 +129,7 @@ private slots:
         QVERIFY2(QFontDatabase::hasFamily(font.family()), qPrintable(font.family()));
     }
 
-    void ControlsOfTheSameColoursShareOnePalette_data() {
+    void controlsOfTheSameColoursShareOnePalette_data() {
         QTest::addColumn<FormId>("id");
         QTest::newRow("main window") << FormId::Main;
         QTest::newRow("hull list") << FormId::HullList;
@@ -139,7 +139,7 @@ private slots:
     // Two windows of the same kind, made one after the other: every widget, Qt's own
     // parts of the controls too, has the same palette cache key in both, and within one
     // window, widgets of the same colours have the same key and others another.
-    void ControlsOfTheSameColoursShareOnePalette() {
+    void controlsOfTheSameColoursShareOnePalette() {
         QFETCH(FormId, id);
         Session s;
         s.Start();
@@ -168,7 +168,7 @@ private slots:
 
     // A palette given to a control under a parent of other colours, and the same colours
     // made apart, come out as one palette of the colours given.
-    void SharedPaletteKeepsItsColoursAndKey_data() {
+    void sharedPaletteKeepsItsColoursAndKey_data() {
         QTest::addColumn<QPalette>("palette");
         const QPalette app = QApplication::palette();
         QPalette text = app;
@@ -188,7 +188,7 @@ private slots:
         QTest::newRow("a disabled colour alone") << disabledOnly;
     }
 
-    void SharedPaletteKeepsItsColoursAndKey() {
+    void sharedPaletteKeepsItsColoursAndKey() {
         QFETCH(QPalette, palette);
         const QPalette shared = ui::SharedPalette(palette);
         QCOMPARE(shared, palette);
@@ -212,11 +212,11 @@ private slots:
         QCOMPARE(label->palette().cacheKey(), shared.cacheKey());
     }
 
-    void InstallLookBoundsThePixmapCache() {
+    void installLookBoundsThePixmapCache() {
         QCOMPARE(QPixmapCache::cacheLimit(), ui::kPixmapCacheKiB);
     }
 
-    void TheApplicationFontIsTheDefaultTableFont() {
+    void theApplicationFontIsTheDefaultTableFont() {
         const QFontInfo app(QApplication::font());
         const QFontInfo table(ui::TableFont("MS Sans Serif", 8.25));
         QCOMPARE(app.family(), table.family());

@@ -11,11 +11,14 @@
 // A failure names its row and step; run `monkey_test randomPlay:<row>` to replay it.
 #include "costing/fleets.h"
 #include "driver.h"
+#include "windows/frmBuildShip.h"
 
 #include <QCheckBox>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 
@@ -233,24 +236,42 @@ QString Broken(Session& s) {
             return "no count scroll bars";
         }
         // The counts as the scroll bars set them; a hidden bar stays at 0.
-        FitOut fit;
+        FitOut parts;
         if (const int b = selected("lstBeamList"); b >= 0) {
-            fit.beam = &state.BeamTable[static_cast<std::size_t>(b)];
-            fit.beamCount = beamBar->value();
+            parts.beam = &state.BeamTable[static_cast<std::size_t>(b)];
+            parts.beamCount = beamBar->value();
         }
         if (const int t = selected("lstTorpList"); t >= 0) {
-            fit.torp = &state.TorpTable[static_cast<std::size_t>(t)];
-            fit.tubeCount = tubeBar->value();
+            parts.torp = &state.TorpTable[static_cast<std::size_t>(t)];
+            parts.tubeCount = tubeBar->value();
         }
         if (const int e = selected("lstEngineList"); e >= 0) {
-            fit.engine = &state.EngineTable[static_cast<std::size_t>(e)];
+            parts.engine = &state.EngineTable[static_cast<std::size_t>(e)];
         }
-        const ShipCost cost = RecalcShipCost(*hull, fit);
+        const ShipCost cost = RecalcShipCost(*hull, parts);
         const QStringList shown = {
             s.Text(FormId::BuildShip, "lblDur"), s.Text(FormId::BuildShip, "lblTri"),
             s.Text(FormId::BuildShip, "lblMol"), s.Text(FormId::BuildShip, "lblCredits")};
         if (shown != QStringList{Str(cost.Dur), Str(cost.Tri), Str(cost.Mol), Str(cost.MC)}) {
             return "ship cost " + shown.join(' ');
+        }
+        // What the window keeps is what it shows.
+        const auto* window = qobject_cast<const ui::frmBuildShip*>(s.Window(FormId::BuildShip));
+        if (window == nullptr) {
+            return "no build window";
+        }
+        const ui::ShipFit fit{.hull = state.SelectedHull,
+                              .beam = selected("lstBeamList") + 1,
+                              .engine = selected("lstEngineList") + 1,
+                              .torp = selected("lstTorpList") + 1,
+                              .beamCount = beamBar->value(),
+                              .tubeCount = tubeBar->value()};
+        if (window->Fit() != fit) {
+            return "the window's fit-out differs from its lists and scroll bars";
+        }
+        const ShipCost kept = window->Cost();
+        if (QStringList{Str(kept.Dur), Str(kept.Tri), Str(kept.Mol), Str(kept.MC)} != shown) {
+            return "the window keeps a cost it does not show";
         }
         if (beamBar->isVisible() &&
             s.Text(FormId::BuildShip, "lblBeamNum") != Str(beamBar->value())) {
@@ -293,18 +314,28 @@ private slots:
         QTest::newRow("sample 3") << "sample" << 3u;
         QTest::newRow("damaged roster 4") << "damaged roster" << 4u;
         QTest::newRow("engspec missing 5") << "engspec missing" << 5u;
+        QTest::newRow("engspec comes back 6") << "engspec comes back" << 6u;
     }
 
     void randomPlay() {
         QFETCH(QString, variant);
         QFETCH(unsigned, seed);
         Session s(Variant(variant));
-        if (variant == "engspec missing") {
+        std::vector<std::uint8_t> engines;
+        if (variant.startsWith("engspec")) {
+            std::ifstream file(s.dir() / "engspec.dat", std::ios::binary);
+            engines.assign(std::istreambuf_iterator<char>(file), {});
+            file.close();
             s.dir().Remove("engspec.dat");
         }
         s.Start();
         std::mt19937 random(seed);
         for (int step = 1; step <= kActionsPerRow; ++step) {
+            if (variant == "engspec comes back" && step == kActionsPerRow / 4) {
+                // The player puts the file back while the program runs; the next load
+                // of Main finds the catalogue whole.
+                s.dir().Write("engspec.dat", engines);
+            }
             const Before before(s);
             QString pressed;
             const QString done = Act(s, random, pressed);

@@ -35,7 +35,7 @@ class WindowIconTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void TheWindowSizesAreThereAndNoImagePluginIsLoaded() {
+    void theWindowSizesAreThereAndNoImagePluginIsLoaded() {
         const QIcon icon = korvane::app::WindowIcon();
         const QList<QSize> expected = {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}};
         QList<QSize> sizes = icon.availableSizes();
