@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The core's benchmarks: the catalogue load against plain reads of the same four files,
-// the ship cost, and adding a ship to a fleet with the fleet's totals.
+// the ship cost, adding a ship to a fleet with the fleet's totals, and refusing a paste
+// of a clipboard that holds no copied fleet.
 //
 // Every benchmark checks what it computed and stops with an error when that is wrong;
 // the program then ends with a failure, so a short run (CTest's smoke run) catches a
@@ -12,12 +13,14 @@
 #include "gamedata/catalogue.h"
 #include "samplegame/samplegame.h"
 #include "samplegame/tempdir.h"
+#include "windows/pastetext.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <type_traits>
 #include <unistd.h>
@@ -156,6 +159,60 @@ void BM_AddToFleetAndTotals(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AddToFleetAndTotals);
+
+// A clipboard refused as a paste, with every fleet left as it was: what the window
+// does with text that is no copied fleet. Three kinds: many megabytes of rows, binary
+// junk, and a text of 100,000 lines.
+std::string ManyMegabytes() {
+    std::string text;
+    while (text.size() < 8 * 1024 * 1024) {
+        text += "Scout Frigate\t10\t5\t2\t50\n";
+    }
+    return text;
+}
+std::string BinaryJunk() {
+    std::mt19937 random(16);
+    std::string text(4 * 1024 * 1024, '\0');
+    for (char& c : text) {
+        c = static_cast<char>(random());
+    }
+    return text;
+}
+std::string HundredThousandLines() {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) {
+        text += "a\n";
+    }
+    return text;
+}
+
+// The longest text read whole: a ship whose 64 KiB of lines between its name and its
+// cost are read for nothing, its cost one past what a fleet entry holds.
+std::string ShipAtTheLimit() {
+    std::string text = "Warbird\n";
+    const std::string tail = "DUR\tTRI\tMOL\tMC\n1\t2\t3\t32768\n";
+    while (text.size() + 8 + tail.size() <= ui::kPasteTextLimit) {
+        text += "Beams\t4\n";
+    }
+    return text + tail;
+}
+
+void BM_RefusePaste(benchmark::State& state, std::string (*make)()) {
+    const std::string text = make();
+    auto app = std::make_unique<AppState>();
+    for (auto _ : state) {
+        ui::PasteResult result = ui::PasteIntoFleet(*app, 1, text);
+        benchmark::DoNotOptimize(result);
+        if (!result.refusal || app->FleetCount[0] != 0) {
+            state.SkipWithError("the paste was not refused");
+            return;
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_RefusePaste, ManyMegabytes, ManyMegabytes);
+BENCHMARK_CAPTURE(BM_RefusePaste, BinaryJunk, BinaryJunk);
+BENCHMARK_CAPTURE(BM_RefusePaste, HundredThousandLines, HundredThousandLines);
+BENCHMARK_CAPTURE(BM_RefusePaste, ShipAtTheLimit, ShipAtTheLimit);
 
 // Whether a run stopped with an error: Google Benchmark 1.7 (Debian 12) says so in
 // error_occurred, 1.8 and later (Debian 13) in skipped, which also tells a skip.

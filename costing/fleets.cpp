@@ -59,6 +59,21 @@ AddResult AddToFleet(AppState& state, int fleet, const ShipCost& shown) {
     return {true, {}};
 }
 
+AppendResult AppendToFleet(AppState& state, int fleet, std::span<const FleetShip> ships) {
+    if (!ValidFleet(fleet)) {
+        return {false, 0};
+    }
+    const auto f = static_cast<std::size_t>(fleet - 1);
+    const auto count = static_cast<int>(Entries(state, fleet).size());
+    const int room = kFleetRoom - count;
+    if (ships.size() > static_cast<std::size_t>(room)) {
+        return {false, room};
+    }
+    std::copy(ships.begin(), ships.end(), state.Fleets[f].begin() + count);
+    state.FleetCount[f] = static_cast<std::int16_t>(count + static_cast<int>(ships.size()));
+    return {true, room};
+}
+
 bool DeleteFromFleet(AppState& state, int fleet, int position) {
     const auto entries = Entries(state, fleet);
     if (position < 1 || position > static_cast<int>(entries.size())) {

@@ -26,6 +26,21 @@ struct AddResult {
 // (-32768..32767).
 AddResult AddToFleet(AppState& state, int fleet, const ShipCost& shown);
 
+// What an append of several ships came to: appended, or refused with nothing in any
+// fleet changed. room is the positions the fleet had free before the append (0 for
+// a fleet number out of range); when there were too few, ships[room] is the first
+// that did not fit.
+struct AppendResult {
+    bool appended = false;
+    int room = 0;
+};
+
+// Appends all of ships to fleet (1..3), in order, or none of them: refused when the
+// fleet number is out of range or when the ships and those already in the fleet
+// would pass its 50 positions. The entries are taken as they are (names at full
+// width, as a hull's). An empty list appends nothing and succeeds.
+AppendResult AppendToFleet(AppState& state, int fleet, std::span<const FleetShip> ships);
+
 // Removes the entry at position (1..count) of fleet (1..3); later entries move up one
 // place and keep their order. Any other position or fleet changes nothing and gives
 // false.

@@ -5,6 +5,7 @@
 // DIR/<target>/, all made from the invented sample game and variations of it.
 #include "fuzz/gamepack.h"
 #include "samplegame/samplegame.h"
+#include "windows/copytext.h"
 
 #include <cstdint>
 #include <exception>
@@ -131,6 +132,34 @@ void GameDirSeeds(const Seeds& seeds, const sample::GameData& game) {
     seeds.Add("rosters-only", fuzz::Pack({whole[4], whole[5]}));
 }
 
+// The text pasted, after a first byte that says how many ships the fleet pasted into
+// holds already.
+void PasteTextSeeds(const Seeds& seeds, const sample::GameData& game) {
+    const auto add = [&seeds](const std::string& name, char held, const std::string& text) {
+        seeds.Add(name, FromText(std::string(1, held) + text));
+    };
+    std::vector<FleetShip> ships;
+    for (std::size_t i = 0; i < 12; ++i) {
+        const HullSpec& hull = game.hulls[i * 8];
+        ships.push_back({hull.Name, hull.Dur, hull.Tri, hull.Mol, hull.MC});
+    }
+    const std::string fleet = ui::FleetText(1, ships, {1, 2, 3, 4});
+    add("fleet", 0, fleet);
+    add("fleet-crlf-into-a-full-fleet", 45, Replaced(fleet, "\n", "\r\n"));
+    add("fleet-rows-in-blanks", 3, Replaced(fleet, "\t", " \t "));
+
+    ui::PricedShip ship;
+    ship.hull = game.hulls[104].Name;
+    ship.beams = ui::ShipPart{game.beams[9].Name, 4};
+    ship.engines = ui::ShipPart{game.engines[8].Name, 2};
+    ship.tubes = ui::ShipPart{game.torps[9].Name, 3};
+    ship.cost = {32767, -32768, 0, 1500};
+    add("ship", 50, ui::ShipText(ship));
+    add("ship-crlf", 7, Replaced(ui::ShipText(ship), "\n", "\r\n"));
+    add("name-in-windows-1252", 1, "\xC5\x92uvre \xE2\x82\xAC\xC2\x81\t1\t-2\t+3\t007\n");
+    add("bad-rows", 1, "Scout\t1\t2\t3\nScout\t1\t2\t3\t32768\n\tx\t1\t1\t1\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -145,6 +174,7 @@ int main(int argc, char** argv) {
         TrueHullSeeds(Seeds(dir / "truehull"), game);
         HullTxtSeeds(Seeds(dir / "hulltxt"), game);
         GameDirSeeds(Seeds(dir / "gamedir"), game);
+        PasteTextSeeds(Seeds(dir / "pastetext"), game);
     } catch (const std::exception& e) {
         std::cerr << "korvane-fuzz-seeds: " << e.what() << '\n';
         return 1;

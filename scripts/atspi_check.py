@@ -8,9 +8,11 @@ D-Bus session and X server.
 It prints what a screen reader finds at each step (the focused control's role, name,
 description and value) and checks that Tab walks each window in its order, that every
 control says what it is and does, that labels are heard with what they show and what
-that means, that lists and scroll bars report their values, and that a ship copied
-with Ctrl+C reaches the X11 clipboard as text (read back with xclip). Exits 1 on any
-miss."""
+that means, that lists and scroll bars report their values, that a ship copied
+with Ctrl+C reaches the X11 clipboard as text (read back with xclip), and that fleets
+go through the X11 clipboard both ways: a text another program put there (with xclip)
+pasted into a fleet, that fleet copied out and pasted into another, and a text that is
+no fleet refused with its sentence. Exits 1 on any miss."""
 
 import os
 import subprocess
@@ -141,6 +143,36 @@ def clipboard():
     return done.stdout if done.returncode == 0 else "(nothing: %s)" % done.stderr.strip()
 
 
+def put_on_clipboard(text):
+    """What another X11 program does to offer text: xclip keeps the CLIPBOARD selection
+    until another program takes it."""
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text, text=True,
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+    time.sleep(0.3)
+
+
+def tab_to(win, name):
+    """Tabs until the control named name has the focus; that control."""
+    for _ in range(30):
+        acc = focused(win)
+        if acc is not None and acc.name == name:
+            return acc
+        keys("Tab")
+    return None
+
+
+def fleet_shown(win, fleet):
+    """A fleet as the main window shows it: its lines without the names' padding, and
+    its four totals."""
+    lst = by(win, pyatspi.ROLE_LIST, name="Fleet %d ships" % fleet)
+    lines = [lst.getChildAtIndex(i).name.rstrip(" ") for i in range(lst.childCount)] if lst else []
+    totals = []
+    for column in ("DUR", "TRI", "MOL", "MC"):
+        label = by(win, pyatspi.ROLE_LABEL, description="Fleet %d %s total" % (fleet, column))
+        totals.append(label.name if label is not None else "?")
+    return lines, totals
+
+
 def shown_ship(build, beam_list, beams):
     """The copied text of the ship the build window shows, written from what a screen
     reader hears there: a beam picked, no engine or torpedo system."""
@@ -254,6 +286,55 @@ def main():
         print("      " + line.replace("\t", " <TAB> "))
     check(pasted == shown_ship(build, beam_list, most - 1),
           "the ship on the X11 clipboard is the ship as the window prices it")
+
+    # Back to the main window, by keyboard: BACK on the build window and the hull list.
+    keys(*["shift+Tab"] * 4)
+    print("    " + spoken(focused(build)))
+    keys("Return")
+    hull_list = wait_for(lambda: window(app, "Hull List"), "hull list again")
+    give_focus("Hull List")
+    tab_to(hull_list, "Back to the races")
+    keys("Return")
+    main_window = wait_for(lambda: window(app, CAPTION), "main window again")
+    give_focus(CAPTION)
+    wait_for(lambda: focused(main_window), "focused control in the main window again")
+
+    # A fleet another program put on the clipboard, pasted into fleet 1; fleet 1 copied
+    # out, read by that program and put back; pasted into fleet 2.
+    offered = ("Fleet 3\tDUR\tTRI\tMOL\tMC\r\n"
+               "Aldis Scout\t4\t5\t6\t50\r\n"
+               "Orbital Work Dock\t-3\t0\t7\t-8\r\n"
+               "Total\t1\t5\t13\t42\r\n")
+    fleet = (["Aldis Scout", "Orbital Work Dock"], ["1", "5", "13", "42"])
+    put_on_clipboard(offered)
+    check(tab_to(main_window, "Fleet 1 ships") is not None, "Tab reaches fleet 1's list")
+    keys("ctrl+v")
+    check(fleet_shown(main_window, 1) == fleet,
+          "a fleet put on the X11 clipboard by xclip pastes into fleet 1: %r" %
+          (fleet_shown(main_window, 1),))
+    keys("ctrl+c")
+    copied = clipboard()
+    print("    xclip -selection clipboard -o:")
+    for line in copied.split("\n"):
+        print("      " + line.replace("\t", " <TAB> "))
+    expected = "Fleet 1\tDUR\tTRI\tMOL\tMC\n" + offered.replace("\r\n", "\n").split("\n", 1)[1]
+    check(copied == expected,
+          "fleet 1 copied reaches the X11 clipboard as its text")
+    put_on_clipboard(copied)
+    check(tab_to(main_window, "Fleet 2 ships") is not None, "Tab reaches fleet 2's list")
+    keys("shift+Insert")
+    check(fleet_shown(main_window, 2) == fleet,
+          "that text put back by xclip pastes into fleet 2 by Shift+Insert: %r" %
+          (fleet_shown(main_window, 2),))
+
+    # A text that is no fleet: refused, fleet 2 as it was, the sentence heard.
+    put_on_clipboard("Meet at the third moon.")
+    keys("ctrl+v")
+    refusal = by(main_window, pyatspi.ROLE_LABEL, description="Paste error message")
+    print("    " + spoken(refusal))
+    check(refusal is not None and refusal.name.startswith("Nothing pasted: line 1 "),
+          "a text that is no fleet is refused, and the refusal is heard")
+    check(fleet_shown(main_window, 2) == fleet, "the refused paste leaves fleet 2 as it was")
 
     print()
     print("%d failed" % len(failures) if failures else "All checks passed")

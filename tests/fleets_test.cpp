@@ -134,5 +134,72 @@ TEST(Fleets, ACostThatDoesNotFitSixteenBitsIsRefused) {
     EXPECT_EQ(FleetTotals(state, 1), (ShipCost{32767, -32768, 0, 32767}));
 }
 
+// Ships named S1, S2, ... each costing 1, 2, 3, 4.
+std::vector<FleetShip> Ships(int count) {
+    std::vector<FleetShip> ships;
+    for (int i = 1; i <= count; ++i) {
+        ships.push_back({"S" + std::to_string(i), 1, 2, 3, 4});
+    }
+    return ships;
+}
+
+TEST(Fleets, AppendTakesAllShipsWhileTheyFitTheFiftyPositions) {
+    // Fleet 2 holds A, B, C and 44 more: room for 3.
+    struct Case {
+        const char* what;
+        int ships;
+        bool appended;
+    };
+    const Case cases[] = {{"one short of the room", 2, true},
+                          {"exactly the room", 3, true},
+                          {"one past the room", 4, false},
+                          {"none", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppState state = FleetTwoOfABC();
+        ASSERT_TRUE(AppendToFleet(state, 2, Ships(44)).appended);
+        state.FleetCount[0] = 1;
+        const AppState before = state;
+
+        const AppendResult result = AppendToFleet(state, 2, Ships(c.ships));
+
+        EXPECT_EQ(result.appended, c.appended);
+        EXPECT_EQ(result.room, 3);
+        Names names = FleetListing(before, 2);
+        if (c.appended) {
+            for (const FleetShip& ship : Ships(c.ships)) {
+                names.push_back(ship.Name);
+            }
+        }
+        EXPECT_EQ(FleetListing(state, 2), names);
+        EXPECT_EQ(FleetListing(state, 1), FleetListing(before, 1));
+        EXPECT_EQ(state.FleetCount[0], 1);
+        EXPECT_EQ(state.FleetCount[2], 0);
+        const int added = c.appended ? c.ships : 0;
+        EXPECT_EQ(FleetTotals(state, 2), (ShipCost{111 + 44 + added, 222 + 88 + 2 * added,
+                                                   333 + 132 + 3 * added, 444 + 176 + 4 * added}));
+    }
+}
+
+TEST(Fleets, AppendToAFleetThatIsNotThereChangesNothing) {
+    for (const int fleet : {0, 4, -1}) {
+        AppState state = FleetTwoOfABC();
+        const AppendResult result = AppendToFleet(state, fleet, Ships(1));
+        EXPECT_FALSE(result.appended) << "fleet " << fleet;
+        EXPECT_EQ(result.room, 0);
+        EXPECT_EQ(state.FleetCount, (std::array<std::int16_t, 3>{0, 3, 0}));
+    }
+}
+
+TEST(Fleets, AppendAfterADamagedCountStaysInsideTheFleet) {
+    AppState state = FleetTwoOfABC();
+    state.FleetCount[1] = -3;
+    ASSERT_TRUE(AppendToFleet(state, 2, Ships(2)).appended);
+    EXPECT_EQ(FleetListing(state, 2), (Names{"S1", "S2"}));
+    state.FleetCount[1] = 60;
+    EXPECT_FALSE(AppendToFleet(state, 2, Ships(1)).appended);
+    EXPECT_EQ(state.FleetCount[1], 60);
+}
+
 } // namespace
 } // namespace korvane

@@ -9,6 +9,7 @@
 #include "gamedata/roster.h"
 #include "windows/controls.h"
 #include "windows/copytext.h"
+#include "windows/pastetext.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -78,6 +79,14 @@ Main::Main(FormHost& host, AppState& state)
                            .font = TableFont("System", 9.75, true),
                            .wrap = true});
     lblError_->setAccessibleDescription("Error message");
+    // Why a paste put nothing in: beside the fleets, right of fleet 2's totals, in the
+    // free room between the Delete buttons of fleets 2 and 3.
+    lblPasteError_ = MakeLabel(this, "lblPasteError", TwipsRect(6960, 3360, 1935, 1260), "",
+                               {.fore = colour::Yellow,
+                                .align = Qt::AlignLeft | Qt::AlignTop,
+                                .font = TableFont("MS Sans Serif", 8.25, true),
+                                .wrap = true});
+    lblPasteError_->setAccessibleDescription("Paste error message");
     cmdMainQuit_ = new CommandButton(this, "cmdMainQuit", TwipsRect(7920, 6120, 975, 375), "EXIT",
                                      colour::Grey);
     cmdMainQuit_->setAccessibleName("Exit Korvane");
@@ -112,6 +121,12 @@ void Main::MakeFleetPanel(int fleet) {
     // line; the list's context menu offers the same.
     AddMenuAction(panel.list, QString("Copy Fleet %1").arg(fleet), QKeySequence::Copy,
                   Qt::WidgetShortcut, this, [this, fleet] { CopyFleet(fleet); });
+    // Paste appends the ships of a copied fleet or ship; there is nothing to paste into
+    // until the catalogue has loaded, as the next load of Main would empty the fleets.
+    panel.paste =
+        AddMenuAction(panel.list, QString("Paste into Fleet %1").arg(fleet), QKeySequence::Paste,
+                      Qt::WidgetShortcut, this, [this, fleet] { lstFleet_Paste(fleet); });
+    panel.paste->setEnabled(false);
 
     panel.remove = new CommandButton(this, FleetName("cmdDelete", fleet),
                                      TwipsRect(7800, 600 + dy, 1095, 255), "Delete");
@@ -133,6 +148,9 @@ void Main::Load() {
             lblError_->setText(QString::fromStdString(result.message));
             return;
         }
+    }
+    for (FleetPanel& panel : fleets_) {
+        panel.paste->setEnabled(true);
     }
     FillFleetLists();
 }
@@ -173,17 +191,43 @@ void Main::cmdPickRace_Click(int index) {
 }
 
 void Main::lstFleet_Click(int fleet) {
+    lblPasteError_->clear();
     fleets_[static_cast<std::size_t>(fleet - 1)].remove->setEnabled(true);
 }
 
 void Main::cmdDelete_Click(int fleet) {
     FleetPanel& panel = fleets_[static_cast<std::size_t>(fleet - 1)];
+    lblPasteError_->clear();
     const int line = panel.list->ListIndex();
     if (line >= 0 && DeleteFromFleet(state_, fleet, line + 1)) {
         panel.list->RemoveItem(line);
     }
     RefreshFleetTotals();
     panel.remove->setEnabled(false);
+}
+
+void Main::lstFleet_Paste(int fleet) {
+    if (state_.SpecLoaded != 1) {
+        return;
+    }
+    // Only the head of a long text is converted: a text past the limit is refused
+    // whatever follows, and each UTF-16 unit takes at least one byte of UTF-8.
+    QString text = QGuiApplication::clipboard()->text();
+    text.truncate(static_cast<qsizetype>(kPasteTextLimit) + 1);
+    const PasteResult result = PasteIntoFleet(state_, fleet, text.toStdString());
+    if (result.refusal) {
+        lblPasteError_->setText(QString::fromStdString(result.refusal->sentence));
+        return;
+    }
+    lblPasteError_->clear();
+    FleetPanel& panel = fleets_[static_cast<std::size_t>(fleet - 1)];
+    const std::vector<std::string> names = FleetListing(state_, fleet);
+    for (auto name = names.end() - result.appended; name != names.end(); ++name) {
+        panel.list->AddItem(QString::fromStdString(*name));
+    }
+    // The last ship pasted comes into view; the picked line, if any, stays picked.
+    panel.list->scrollToItem(panel.list->item(panel.list->count() - 1));
+    RefreshFleetTotals();
 }
 
 void Main::cmdMainQuit_Click() {

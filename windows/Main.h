@@ -3,13 +3,16 @@
 
 // The main window: the race buttons that start a ship build, the "Use HULL.TXT" box,
 // a line for error messages, and the three fleets with their Delete buttons and
-// totals. Its Load reads the catalogue until that has worked once.
+// totals. Its Load reads the catalogue until that has worked once. A fleet's list
+// copies the whole fleet to the clipboard and pastes a copied fleet or ship into it;
+// a paste refused says why beside the fleets.
 #pragma once
 
 #include "windows/form.h"
 
 #include <array>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 
@@ -33,12 +36,15 @@ private:
     struct FleetPanel {
         ListBox* list = nullptr;
         CommandButton* remove = nullptr;
+        QAction* paste = nullptr; // "Paste into Fleet N", enabled once the catalogue has loaded
         std::array<QLabel*, 4> totals{}; // DUR, TRI, MOL, MC
     };
 
     void cmdPickRace_Click(int index);
     void lstFleet_Click(int fleet);
     void cmdDelete_Click(int fleet);
+    // Appends the ships of the clipboard's text to the fleet, or none and says why.
+    void lstFleet_Paste(int fleet);
     void cmdMainQuit_Click();
 
     // Puts the whole fleet on the clipboard as text; nothing on the window changes.
@@ -52,6 +58,7 @@ private:
     QLabel* lblUseHull_ = nullptr;
     QCheckBox* chkUseHull_ = nullptr;
     QLabel* lblError_ = nullptr;
+    QLabel* lblPasteError_ = nullptr; // why the last paste put nothing in, until the fleets change
     CommandButton* cmdMainQuit_ = nullptr;
     std::array<FleetPanel, kFleetCount> fleets_{};
 };

@@ -196,6 +196,7 @@ private slots:
              "Take the races' hulls from HULL.TXT rather than TRUEHULL.DAT");
         main("lblUseHull", QAccessible::StaticText, "Use HULL.TXT", "Caption of the HULL.TXT box");
         main("lblError", QAccessible::StaticText, "", "Error message");
+        main("lblPasteError", QAccessible::StaticText, "", "Paste error message");
         for (int f = 1; f <= kFleetCount; ++f) {
             main(QString("lstFleet%1").arg(f), QAccessible::List, QString("Fleet %1 ships").arg(f),
                  "Pick a ship to delete it from the fleet");

@@ -3,16 +3,19 @@
 
 // Copying a fleet from the main window and a priced ship from the build window, by
 // the platform's Copy keys and by the context menu, and that a copy changes nothing
-// on screen.
+// on screen; pasting a copied fleet or ship back into a fleet by the Paste keys and
+// the context menu, whole or not at all, and the line that says why not.
 #include "costing/fleets.h"
 #include "driver.h"
 #include "gamedata/catalogue.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -22,16 +25,16 @@ using namespace korvane::testing;
 
 namespace {
 
-// A way of asking for a copy: one of the platform's Copy key sequences, or the
-// context menu's entry when keys is empty.
+// A way of asking for a copy or a paste: one of the platform's key sequences for it,
+// or the context menu's entry when keys is empty.
 struct Way {
     QString name;
     QKeySequence keys;
 };
 
-QList<Way> Ways() {
+QList<Way> Ways(QKeySequence::StandardKey what) {
     QList<Way> ways;
-    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Copy)) {
+    for (const QKeySequence& keys : QKeySequence::keyBindings(what)) {
         ways.push_back({keys.toString(), keys});
     }
     ways.push_back({"context menu", {}});
@@ -87,7 +90,8 @@ QStringList Screen(QWidget* window) {
 }
 
 // Opens target's context menu at pos as a right click there does, and picks the entry
-// named entry; offered receives the entries the menu showed (none when none opened).
+// named entry; offered receives the entries the menu showed (none when none opened),
+// a disabled one followed by " (disabled)". A disabled entry cannot be picked.
 void PickFromContextMenu(QWidget* target, QPoint pos, const QString& entry, QStringList& offered) {
     QTimer::singleShot(0, target, [&offered, entry] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -96,7 +100,7 @@ void PickFromContextMenu(QWidget* target, QPoint pos, const QString& entry, QStr
         }
         QAction* wanted = nullptr;
         for (QAction* action : menu->actions()) {
-            offered << action->text();
+            offered << action->text() + (action->isEnabled() ? "" : " (disabled)");
             if (action->text() == entry) {
                 wanted = action;
             }
@@ -121,17 +125,17 @@ void PickFromContextMenu(QWidget* target, QPoint pos, const QString& entry, QStr
 }
 
 // Asks for a copy the given way with the focus on focus, or by the context menu of
-// menuTarget at menuAt; the clipboard is emptied first. Fails the test when the menu
-// lacks entry or the focus cannot be put on focus.
+// menuTarget at menuAt, picking entry; the clipboard is emptied first. Fails the test
+// when the menu offers other entries than menu or the focus cannot be put on focus.
 [[nodiscard]] bool Copy(const Way& way, QWidget* focus, QWidget* menuTarget, QPoint menuAt,
-                        const QString& entry) {
+                        const QString& entry, const QStringList& menu) {
     return Checked([&] {
         QGuiApplication::clipboard()->clear();
         if (way.keys.isEmpty()) {
             QVERIFY(menuTarget != nullptr);
             QStringList offered;
             PickFromContextMenu(menuTarget, menuAt, entry, offered);
-            QCOMPARE(offered, QStringList{entry});
+            QCOMPARE(offered, menu);
         } else {
             QVERIFY(focus != nullptr);
             focus->setFocus(Qt::TabFocusReason);
@@ -199,6 +203,120 @@ sample::GameData Game() {
     return game;
 }
 
+// A fleet entry as a row of a copied fleet: the name without its padding, then the
+// four costs.
+QString EntryRow(const FleetShip& ship) {
+    return QStringList{Trimmed(ship.Name), QString::number(ship.Dur), QString::number(ship.Tri),
+                       QString::number(ship.Mol), QString::number(ship.MC)}
+        .join('\t');
+}
+
+// Every fleet's entries, as rows.
+QList<QStringList> FleetRows(const AppState& state) {
+    QList<QStringList> fleets;
+    for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+        QStringList rows;
+        for (const FleetShip& ship : FleetEntries(state, fleet)) {
+            rows << EntryRow(ship);
+        }
+        fleets << rows;
+    }
+    return fleets;
+}
+
+// The fleets a paste meets: three ships in fleet 1 and one in fleet 3 (those of
+// kAdded), and 48 in fleet 2, which has room for two more.
+[[nodiscard]] bool FillFleets(Session& s) {
+    return Checked([&] {
+        QVERIFY(LoadCatalogue(s.state(), s.dir().path()).ok);
+        for (const Added& a : kAdded) {
+            s.state().SelectedHull = static_cast<std::int16_t>(a.hull);
+            QVERIFY(AddToFleet(s.state(), a.fleet, a.cost).added);
+        }
+        s.state().SelectedHull = 5;
+        for (std::int64_t i = 0; i < 48; ++i) {
+            QVERIFY(AddToFleet(s.state(), 2, {i, 1, 2, 3}).added);
+        }
+    });
+}
+
+// The main window shows the fleets as they are: each list a line per entry, its name
+// at full width, and each total the sum of its column.
+[[nodiscard]] bool ShowsFleets(Session& s) {
+    return Checked([&] {
+        for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+            QStringList names;
+            std::array<std::int64_t, 4> sums{};
+            for (const FleetShip& ship : FleetEntries(s.state(), fleet)) {
+                names << QString::fromStdString(ship.Name);
+                sums[0] += ship.Dur;
+                sums[1] += ship.Tri;
+                sums[2] += ship.Mol;
+                sums[3] += ship.MC;
+            }
+            QCOMPARE(s.Lines(FormId::Main, QString("lstFleet%1").arg(fleet)), names);
+            const QStringList totals = {"lblDur", "lblTri", "lblMol", "lblCredits"};
+            for (std::size_t c = 0; c < sums.size(); ++c) {
+                QCOMPARE(s.Text(FormId::Main,
+                                totals[static_cast<qsizetype>(c)] + QString::number(fleet)),
+                         QString::number(sums[c]));
+            }
+        }
+    });
+}
+
+// The context menu of fleet N's list; the Paste entry is disabled while the catalogue
+// has not loaded.
+QStringList FleetMenu(int fleet, bool catalogue) {
+    return {QString("Copy Fleet %1").arg(fleet),
+            QString("Paste into Fleet %1").arg(fleet) + (catalogue ? "" : " (disabled)")};
+}
+
+// Puts text on the clipboard and asks for a paste into fleet N's list the given way,
+// the focus on the list; by its context menu, which must offer menu, opened on its
+// first line (or its top corner when empty).
+[[nodiscard]] bool Paste(const Way& way, QListWidget* list, int fleet, const QString& text,
+                         const QStringList& menu) {
+    return Checked([&] {
+        QVERIFY(list != nullptr);
+        QGuiApplication::clipboard()->setText(text);
+        list->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), list);
+        if (way.keys.isEmpty()) {
+            const QPoint at =
+                list->count() > 0 ? list->visualItemRect(list->item(0)).center() : QPoint(4, 4);
+            QStringList offered;
+            PickFromContextMenu(list->viewport(), at, QString("Paste into Fleet %1").arg(fleet),
+                                offered);
+            QCOMPARE(offered, menu);
+        } else {
+            QTest::keySequence(list, way.keys);
+            Session::Settle();
+        }
+    });
+}
+
+// A screen without the paste's own line.
+QStringList WithoutPasteLine(QStringList screen) {
+    screen.removeIf([](const QString& line) { return line.startsWith("lblPasteError "); });
+    return screen;
+}
+
+// A copied fleet of rows, with its heading and Total row (whose figures a paste
+// does not read).
+QString FleetOf(const QStringList& rows, const QString& heading = "Fleet 1") {
+    return Row({heading, "DUR", "TRI", "MOL", "MC"}) + rows.join('\n') + "\nTotal\t0\t0\t0\t0\n";
+}
+
+// n ship rows, "Ship 1" to "Ship n".
+QStringList ShipRows(int n) {
+    QStringList rows;
+    for (int i = 1; i <= n; ++i) {
+        rows << QString("Ship %1\t%1\t0\t0\t10").arg(i);
+    }
+    return rows;
+}
+
 } // namespace
 
 class ClipboardTest : public QObject {
@@ -212,7 +330,7 @@ private slots:
         QTest::addColumn<int>("picked"); // the line picked before the copy, or -1
         QTest::addColumn<QString>("way");
         QTest::addColumn<QKeySequence>("keys");
-        const QList<Way> ways = Ways();
+        const QList<Way> ways = Ways(QKeySequence::Copy);
         QVERIFY(ways.size() >= 2);
         for (const Way& way : ways) {
             const auto row = [&](const char* what, int fleet, int picked) {
@@ -256,7 +374,9 @@ private slots:
         const QPoint at = list->count() > 0
                               ? list->visualItemRect(list->item(std::max(picked, 0))).center()
                               : QPoint(4, 4);
-        QVERIFY(Copy({way, keys}, list, list->viewport(), at, QString("Copy Fleet %1").arg(fleet)));
+        const QString entry = QString("Copy Fleet %1").arg(fleet);
+        QVERIFY(Copy({way, keys}, list, list->viewport(), at, entry,
+                     {entry, QString("Paste into Fleet %1").arg(fleet)}));
         QCOMPARE(QGuiApplication::clipboard()->text(), FleetExpected(s.state(), fleet));
         QCOMPARE(Screen(main), before);
     }
@@ -337,7 +457,7 @@ private slots:
                                          "lstTorpList"};
         const QPoint background(2, 2);
         QCOMPARE(build->childAt(background), nullptr);
-        for (const Way& way : Ways()) {
+        for (const Way& way : Ways(QKeySequence::Copy)) {
             for (const QString& place : focusPlaces) {
                 QWidget* focus = s.Control(FormId::BuildShip, place);
                 QVERIFY(focus != nullptr);
@@ -346,11 +466,234 @@ private slots:
                 }
                 focus->setFocus(Qt::TabFocusReason);
                 const QStringList before = Screen(build);
-                QVERIFY(Copy(way, focus, build, background, "Copy Ship"));
+                QVERIFY(Copy(way, focus, build, background, "Copy Ship", {"Copy Ship"}));
                 QCOMPARE(QGuiApplication::clipboard()->text(), expected);
                 QCOMPARE(Screen(build), before);
             }
         }
+    }
+
+    // Each row pastes a text into a fleet (or, with copyOf, what Copy put on the
+    // clipboard for that fleet) and says the ships appended, or the line refused.
+    void pasteIntoAFleet_data() {
+        QTest::addColumn<bool>("catalogue"); // false: started without engspec.dat
+        QTest::addColumn<int>("copyOf");     // the fleet copied first, or 0 for text
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fleet");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QStringList>("pasted"); // rows appended (with copyOf, that fleet's)
+        QTest::addColumn<int>("refusedAt");      // the line refused, or 0
+        QTest::addColumn<QString>("reason");     // what the refusal's sentence says of it
+        const QList<Way> ways = Ways(QKeySequence::Paste);
+        QVERIFY(ways.size() >= 2);
+        const Way& key = ways.first();
+        const auto accept = [&](const char* what, const Way& way, int copyOf, const QString& text,
+                                int fleet, const QStringList& pasted) {
+            QTest::addRow("%s, %s", what, qPrintable(way.name))
+                << true << copyOf << text << fleet << way.name << way.keys << pasted << 0
+                << QString();
+        };
+        const auto refuse = [&](const char* what, const Way& way, const QString& text, int fleet,
+                                int line, const QString& reason) {
+            QTest::addRow("%s, %s", what, qPrintable(way.name))
+                << true << 0 << text << fleet << way.name << way.keys << QStringList() << line
+                << reason;
+        };
+        const QString twoShips =
+            FleetOf({"Aldis Scout\t4\t5\t6\t50", "Orbital Work Dock\t-3\t0\t32767\t-32768"});
+        for (const Way& way : ways) {
+            accept("round trip of a copied fleet of three", way, 1, {}, 3, {});
+            refuse("text that is neither form", way, "Dear ally, my fleet is ready.", 1, 1,
+                   "begins neither a copied fleet nor a copied ship");
+            QTest::addRow("catalogue not loaded, %s", qPrintable(way.name))
+                << false << 0 << twoShips << 1 << way.name << way.keys << QStringList() << 0
+                << QString();
+        }
+        accept("a copied ship", key, 0,
+               "Light Cruiser Corvale\nBeams\t5\tIon Lance\nEngines\t2\tNimbus Drive\n"
+               "Tubes\t3\tComet Tube\nDUR\tTRI\tMOL\tMC\n212\t90\t310\t1420\n",
+               1, {"Light Cruiser Corvale\t212\t90\t310\t1420"});
+        accept("CR LF line ends", key, 0, QString(twoShips).replace("\n", "\r\n"), 3,
+               {"Aldis Scout\t4\t5\t6\t50", "Orbital Work Dock\t-3\t0\t32767\t-32768"});
+        accept("a heading naming another fleet", key, 0,
+               FleetOf({"Estrin Frigate\t1\t2\t3\t4"}, "Fleet 3"), 1,
+               {"Estrin Frigate\t1\t2\t3\t4"});
+        accept("edited by hand: no heading, blanks around cells, no Total, blank lines after", key,
+               0, " Gorsay Escort \t 7\t+8 \t-0\t9\n\n \t\n", 2, {"Gorsay Escort\t7\t8\t0\t9"});
+        accept("the last two places of fleet 2", key, 0, FleetOf(ShipRows(2)), 2, ShipRows(2));
+        refuse("one ship past the room of fleet 2", key, FleetOf(ShipRows(3)), 2, 4,
+               "would be ship 51 of fleet 2; a fleet holds 50 ships");
+        refuse("more ships than a fleet holds", key, FleetOf(ShipRows(51)), 3, 52,
+               "would be ship 51; a fleet holds 50 ships");
+        refuse("a heading and Total but no ship", key, FleetOf({}).replace("\n\n", "\n"), 1, 1,
+               "holds no ship");
+        refuse("a row of four cells", key, FleetOf({"Scout\t1\t2\t3\t4", "Escort\t1\t2\t3"}), 1, 3,
+               "has 4 cells");
+        refuse("a cost that is not whole", key, FleetOf({"Scout\t1\t2.5\t3\t4"}), 1, 2,
+               "the TRI cost is not a whole number");
+        refuse("a cost past a fleet entry", key, FleetOf({"Scout\t1\t2\t3\t32768"}), 1, 2,
+               "the MC cost does not fit a fleet entry");
+        refuse("an empty name", key, FleetOf({"Scout\t1\t2\t3\t4", " \t1\t2\t3\t4"}), 3, 3,
+               "the ship has no name");
+        refuse("a name of 31 characters", key, FleetOf({QString(31, 'A') + "\t1\t2\t3\t4"}), 1, 2,
+               "longer than 30 characters");
+        refuse("a name with a character no hull's name holds", key,
+               FleetOf({QString::fromUtf8("Rocket \U0001F680\t1\t2\t3\t4")}), 1, 2,
+               "holds a character a hull's name cannot");
+        refuse("a ship whose first line has cells", key,
+               "Scout\t1\nDUR\tTRI\tMOL\tMC\n1\t2\t3\t4\n", 1, 1,
+               "a copied ship's first line is its name alone");
+        refuse("a ship whose cost has three cells", key, "Scout\nDUR\tTRI\tMOL\tMC\n1\t2\t3\n", 1,
+               3, "a ship's cost is DUR, TRI, MOL, MC");
+        refuse("an empty clipboard", key, "", 2, 1, "is empty");
+        // Control characters and a NUL.
+        refuse("binary junk", key, QString::fromLatin1("\x01\x02\xff\x7f junk", 10), 1, 1,
+               "begins neither");
+        // 70000 characters of 100-character lines: the line running past the limit is
+        // the one that holds its 65537th byte.
+        refuse("a text past 64 KiB", key, QString(QString(99, 'x') + '\n').repeated(700), 1,
+               65536 / 100 + 1, "runs past the 64 KiB a paste reads");
+    }
+    void pasteIntoAFleet() {
+        QFETCH(bool, catalogue);
+        QFETCH(int, copyOf);
+        QFETCH(QString, text);
+        QFETCH(int, fleet);
+        QFETCH(QString, way);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QStringList, pasted);
+        QFETCH(int, refusedAt);
+        QFETCH(QString, reason);
+        Session s;
+        if (catalogue) {
+            QVERIFY(FillFleets(s));
+        } else {
+            s.dir().Remove("engspec.dat");
+        }
+        s.Start();
+        ui::Form* main = s.Window(FormId::Main);
+        QVERIFY(Activate(main));
+        const QString fleetList = QString("lstFleet%1").arg(fleet);
+        auto* list = s.Control<QListWidget>(FormId::Main, fleetList);
+        QVERIFY(list != nullptr);
+        if (copyOf > 0) {
+            auto* from = s.Control<QListWidget>(FormId::Main, QString("lstFleet%1").arg(copyOf));
+            QVERIFY(from != nullptr);
+            const QString entry = QString("Copy Fleet %1").arg(copyOf);
+            QVERIFY(Copy(Ways(QKeySequence::Copy).first(), from, nullptr, {}, entry, {}));
+            text = QGuiApplication::clipboard()->text();
+            pasted = FleetRows(s.state())[copyOf - 1];
+            QCOMPARE(pasted.size(), 3);
+        }
+        QList<QStringList> expected = FleetRows(s.state());
+        if (refusedAt == 0 && catalogue) {
+            expected[fleet - 1] += pasted;
+        }
+        list->setFocus(Qt::TabFocusReason);
+        const QStringList before = Screen(main);
+
+        QVERIFY(Paste({way, keys}, list, fleet, text, FleetMenu(fleet, catalogue)));
+        QCOMPARE(FleetRows(s.state()), expected);
+        QVERIFY(ShowsFleets(s));
+        const QString said = s.Text(FormId::Main, "lblPasteError");
+        if (!catalogue) {
+            // Nothing to paste into: nothing at all changes, the catalogue's sentence stays.
+            QCOMPARE(Screen(main), before);
+            QCOMPARE(s.Text(FormId::Main, "lblError"), kSpec);
+        } else if (refusedAt == 0) {
+            QCOMPARE(said, QString());
+            // The last ship pasted shows in the list.
+            QVERIFY(list->viewport()->rect().contains(
+                list->visualItemRect(list->item(list->count() - 1))));
+        } else {
+            const QRegularExpression line(
+                QString("^Nothing pasted: .*\\bline %1\\b").arg(refusedAt));
+            QVERIFY2(line.match(said).hasMatch() && said.contains(reason), qPrintable(said));
+            QCOMPARE(WithoutPasteLine(Screen(main)), WithoutPasteLine(before));
+        }
+    }
+
+    // A ship copied on the build window and pasted into a fleet is the entry Add to
+    // Fleet makes of it.
+    void aCopiedShipPastesAsItsAdd() {
+        Session s(Game());
+        s.Start();
+        QVERIFY(s.PickRace(0));
+        QVERIFY(s.PickLine(FormId::HullList, "lstHullList", kPlain - 1));
+        QVERIFY(s.PickLine(FormId::BuildShip, "lstBeamList", 2));
+        QVERIFY(s.PickLine(FormId::BuildShip, "lstEngineList", 4));
+        QVERIFY(s.PickLine(FormId::BuildShip, "lstTorpList", 6));
+        QVERIFY(s.Key(s.Control(FormId::BuildShip, "hscBeamNum"), Qt::Key_Left));
+        ui::Form* build = s.Window(FormId::BuildShip);
+        QVERIFY(Activate(build));
+        QVERIFY(Copy(Ways(QKeySequence::Copy).first(), s.Control(FormId::BuildShip, "lstBeamList"),
+                     nullptr, {}, "Copy Ship", {}));
+        const QString ship = QGuiApplication::clipboard()->text();
+        QVERIFY(s.Click(FormId::BuildShip, "cmdAddFleet1"));
+        QVERIFY(s.Click(FormId::BuildShip, "cmdBuildQuit"));
+        QVERIFY(s.Click(FormId::HullList, "cmdHullQuit"));
+        QCOMPARE(s.Open(), QList<FormId>{FormId::Main});
+        QVERIFY(Activate(s.Window(FormId::Main)));
+
+        auto* list = s.Control<QListWidget>(FormId::Main, "lstFleet2");
+        QVERIFY(Paste(Ways(QKeySequence::Paste).first(), list, 2, ship, {}));
+        const QList<QStringList> fleets = FleetRows(s.state());
+        QCOMPARE(fleets[0].size(), 1);
+        QCOMPARE(fleets[1], fleets[0]);
+        QCOMPARE(s.state().Fleets[1][0].Name, s.state().Fleets[0][0].Name);
+        QVERIFY(ShowsFleets(s));
+        QCOMPARE(s.Lines(FormId::Main, "lstFleet2"), s.Lines(FormId::Main, "lstFleet1"));
+    }
+
+    // A refusal shows beside the fleets, clear of every other control and heard by a
+    // screen reader, and stays until the fleets next change: a paste that works, a pick
+    // of a ship, a Delete. A copy or a move of the focus leaves it.
+    void aRefusalStaysUntilTheFleetsChange() {
+        Session s;
+        QVERIFY(FillFleets(s));
+        s.Start();
+        ui::Form* main = s.Window(FormId::Main);
+        QVERIFY(Activate(main));
+        auto* list = s.Control<QListWidget>(FormId::Main, "lstFleet1");
+        auto* label = s.Control<QLabel>(FormId::Main, "lblPasteError");
+        QVERIFY(list != nullptr && label != nullptr);
+        const Way key = Ways(QKeySequence::Paste).first();
+        const QString junk = "not a fleet";
+        const QString refusal =
+            "Nothing pasted: line 1 begins neither a copied fleet nor a copied ship.";
+        const QString ship = FleetOf({"Scout\t1\t2\t3\t4"});
+
+        QVERIFY(Paste(key, list, 1, junk, {}));
+        QCOMPARE(label->text(), refusal);
+        QVERIFY(label->isVisible());
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(heard != nullptr);
+        QCOMPARE(heard->text(QAccessible::Name), refusal);
+        QVERIFY(main->rect().contains(label->geometry()));
+        for (const QWidget* other : main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(other == label || !other->geometry().intersects(label->geometry()),
+                     qPrintable(other->objectName()));
+        }
+
+        QVERIFY(Copy(Ways(QKeySequence::Copy).first(), list, nullptr, {}, {}, {}));
+        QVERIFY(s.Key(list, Qt::Key_Tab));
+        QCOMPARE(label->text(), refusal);
+        QVERIFY(Paste(key, list, 1, ship, {}));
+        QCOMPARE(label->text(), QString());
+        QCOMPARE(s.state().FleetCount[0], 4);
+
+        QVERIFY(Paste(key, list, 1, junk, {}));
+        QCOMPARE(label->text(), refusal);
+        QVERIFY(s.PickLine(list, 3));
+        QCOMPARE(label->text(), QString());
+
+        QVERIFY(Paste(key, list, 1, junk, {}));
+        QCOMPARE(label->text(), refusal);
+        QVERIFY(s.Click(FormId::Main, "cmdDelete1"));
+        QCOMPARE(label->text(), QString());
+        QCOMPARE(s.state().FleetCount[0], 3);
+        QVERIFY(ShowsFleets(s));
     }
 };
 

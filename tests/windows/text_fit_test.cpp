@@ -9,7 +9,9 @@
 #include "gamedata/roster.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <algorithm>
@@ -126,8 +128,8 @@ class TextFitTest : public QObject {
 private slots:
     void initTestCase() { InitLook(); }
 
-    // The main window, its error line showing the longest message it can, and fleets
-    // that hold ships.
+    // The main window, its error line showing the longest message it can, its paste
+    // line each refusal, and fleets that hold ships.
     void mainWindow() {
         Session s;
         s.Start();
@@ -141,6 +143,31 @@ private slots:
         QCOMPARE(s.Open(), QList<FormId>{FormId::Main});
         QVERIFY2(Misfits(s.Window(FormId::Main)).isEmpty(),
                  qPrintable(Misfits(s.Window(FormId::Main)).join("\n")));
+
+        // The paste's refusals, the longest of each kind, beside the fleets.
+        auto* fleet = s.Control<QListWidget>(FormId::Main, "lstFleet2");
+        QVERIFY(fleet != nullptr);
+        const QString heading = "Fleet 2\tDUR\tTRI\tMOL\tMC\n";
+        const QString ship = "Battlecruiser Falkirr\t420\t150\t520\t610\n";
+        const QStringList refused = {
+            QString("x\n").repeated(40000),
+            heading + ship.repeated(48) + "Scout\t1\t2\t3\t32768\n",
+            heading + ship.repeated(48) + "Scout\t1\t2\t3\n",
+            heading + ship.repeated(49) + QString(31, 'W') + "\t1\t2\t3\t4\n",
+            heading + ship.repeated(49) + "Rocket \u2603\t1\t2\t3\t4\n",
+            heading + ship.repeated(49),
+            "Scout\t1\nDUR\tTRI\tMOL\tMC\n1\t2\t3\t4\n",
+            "Dear ally, my fleet is ready.",
+        };
+        for (const QString& text : refused) {
+            QGuiApplication::clipboard()->setText(text);
+            fleet->setFocus();
+            QTest::keySequence(fleet, QKeySequence::Paste);
+            Session::Settle();
+            QVERIFY(s.Text(FormId::Main, "lblPasteError").startsWith("Nothing pasted: line"));
+            QVERIFY2(Misfits(s.Window(FormId::Main)).isEmpty(),
+                     qPrintable(Misfits(s.Window(FormId::Main)).join("\n")));
+        }
 
         s.dir().Remove("truehull.dat");
         s.PickRace(0);
