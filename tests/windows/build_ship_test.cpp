@@ -312,6 +312,10 @@ private slots:
                  (std::array<std::int64_t, 4>{ship.cost.Dur, ship.cost.Tri, ship.cost.Mol,
                                               ship.cost.MC}));
 
+        QVERIFY(Activate(s.Window(FormId::BuildShip)));
+        if (NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
+        }
         QGuiApplication::clipboard()->clear();
         QTest::keySequence(parts, QKeySequence::Copy);
         Session::Settle();

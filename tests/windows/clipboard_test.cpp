@@ -146,15 +146,6 @@ void PickFromContextMenu(QWidget* target, QPoint pos, const QString& entry, QStr
     });
 }
 
-// Makes window the active one, as a player's click on it would.
-[[nodiscard]] bool Activate(QWidget* window) {
-    return Checked([&] {
-        QVERIFY(window != nullptr);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-    });
-}
-
 // The ships put in the fleets before the main window first shows.
 struct Added {
     int fleet;
@@ -574,6 +565,9 @@ private slots:
         s.Start();
         ui::Form* main = s.Window(FormId::Main);
         QVERIFY(Activate(main));
+        if (NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
+        }
         const QString fleetList = QString("lstFleet%1").arg(fleet);
         auto* list = s.Control<QListWidget>(FormId::Main, fleetList);
         QVERIFY(list != nullptr);
@@ -627,6 +621,9 @@ private slots:
         QVERIFY(s.Key(s.Control(FormId::BuildShip, "hscBeamNum"), Qt::Key_Left));
         ui::Form* build = s.Window(FormId::BuildShip);
         QVERIFY(Activate(build));
+        if (NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
+        }
         QVERIFY(Copy(Ways(QKeySequence::Copy).first(), s.Control(FormId::BuildShip, "lstBeamList"),
                      nullptr, {}, "Copy Ship", {}));
         const QString ship = QGuiApplication::clipboard()->text();
@@ -655,6 +652,9 @@ private slots:
         s.Start();
         ui::Form* main = s.Window(FormId::Main);
         QVERIFY(Activate(main));
+        if (NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
+        }
         auto* list = s.Control<QListWidget>(FormId::Main, "lstFleet1");
         auto* label = s.Control<QLabel>(FormId::Main, "lblPasteError");
         QVERIFY(list != nullptr && label != nullptr);

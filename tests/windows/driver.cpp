@@ -64,6 +64,14 @@ QList<FormId> Session::Open() const {
     return open;
 }
 
+bool Activate(QWidget* window) {
+    return Checked([&] {
+        QVERIFY(window != nullptr);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    });
+}
+
 bool NoKeyboardFocus() {
     return QGuiApplication::platformName() == "wayland" &&
            QGuiApplication::focusWindow() == nullptr;

@@ -57,6 +57,10 @@ bool NoKeyboardFocus();
 inline constexpr const char* kNoKeyboardFocus =
     "the Wayland compositor has no keyboard: no window gets the focus";
 
+// Makes window the active one, as a player's click on it would: on a real window
+// system only the active window takes keys and gives its widgets the focus.
+[[nodiscard]] bool Activate(QWidget* window);
+
 // Fails the running test with message; false.
 bool Fail(const QString& message);
 

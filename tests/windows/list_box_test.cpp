@@ -67,6 +67,7 @@ private slots:
             QVERIFY(AddToFleet(s.state(), 1, {hull, hull, hull, hull}).added);
         }
         s.Start();
+        QVERIFY(Activate(s.Window(FormId::Main)));
         auto* list = s.Control<ui::ListBox>(FormId::Main, "lstFleet1");
         QVERIFY(list);
         QCOMPARE(list->count(), 2);
@@ -92,7 +93,7 @@ private slots:
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                                   QPoint(last.center().x(), last.bottom() + 4));
                 Session::Settle();
-                QVERIFY(list->hasFocus());
+                QVERIFY(list->hasFocus() || NoKeyboardFocus());
             } else if (what == "key" || what == "ctrl-key") {
                 const Qt::Key key = arg == "Down"    ? Qt::Key_Down
                                     : arg == "Up"    ? Qt::Key_Up

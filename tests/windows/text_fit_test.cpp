@@ -145,6 +145,10 @@ private slots:
                  qPrintable(Misfits(s.Window(FormId::Main)).join("\n")));
 
         // The paste's refusals, the longest of each kind, beside the fleets.
+        QVERIFY(Activate(s.Window(FormId::Main)));
+        if (NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
+        }
         auto* fleet = s.Control<QListWidget>(FormId::Main, "lstFleet2");
         QVERIFY(fleet != nullptr);
         const QString heading = "Fleet 2\tDUR\tTRI\tMOL\tMC\n";
