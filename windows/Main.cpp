@@ -120,7 +120,7 @@ void Main::MakeFleetPanel(int fleet) {
     // Copy on the list takes the whole fleet, in place of the list's own copy of one
     // line; the list's context menu offers the same.
     AddMenuAction(panel.list, QString("Copy Fleet %1").arg(fleet), QKeySequence::Copy,
-                  Qt::WidgetShortcut, this, [this, fleet] { CopyFleet(fleet); });
+                  Qt::WidgetShortcut, this, [this, fleet] { lstFleet_Copy(fleet); });
     // Paste appends the ships of a copied fleet or ship; there is nothing to paste into
     // until the catalogue has loaded, as the next load of Main would empty the fleets.
     panel.paste =
@@ -173,7 +173,7 @@ void Main::RefreshFleetTotals() {
     }
 }
 
-void Main::CopyFleet(int fleet) {
+void Main::lstFleet_Copy(int fleet) {
     const std::string text =
         FleetText(fleet, FleetEntries(state_, fleet), FleetTotals(state_, fleet));
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));

@@ -43,12 +43,11 @@ private:
     void cmdPickRace_Click(int index);
     void lstFleet_Click(int fleet);
     void cmdDelete_Click(int fleet);
+    // Puts the whole fleet on the clipboard as text; nothing on the window changes.
+    void lstFleet_Copy(int fleet);
     // Appends the ships of the clipboard's text to the fleet, or none and says why.
     void lstFleet_Paste(int fleet);
     void cmdMainQuit_Click();
-
-    // Puts the whole fleet on the clipboard as text; nothing on the window changes.
-    void CopyFleet(int fleet);
 
     void FillFleetLists();
     void RefreshFleetTotals();
