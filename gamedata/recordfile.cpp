@@ -7,6 +7,20 @@
 
 namespace korvane {
 
+namespace {
+
+// The file opened for reading in binary mode. A path's own string is wide on Windows,
+// where only the wide open reaches names outside the system's code page.
+std::FILE* OpenForReading(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return _wfopen(path.c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
+} // namespace
+
 RecordFile::RecordFile(const std::filesystem::path& path, std::size_t recordLength)
     : length_(recordLength) {
     // A directory or a device opens as a stream on some systems; only a regular
@@ -15,7 +29,7 @@ RecordFile::RecordFile(const std::filesystem::path& path, std::size_t recordLeng
     if (!std::filesystem::is_regular_file(path, ec)) {
         return;
     }
-    file_.reset(std::fopen(path.c_str(), "rb"));
+    file_.reset(OpenForReading(path));
     if (file_ != nullptr) {
         constexpr std::size_t kBufferSize = 8192;
         buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);

@@ -9,7 +9,7 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
@@ -296,7 +296,7 @@ void frmBuildShip::LoadPicture(const HullSpec& hull) {
     const auto path = FindHullPicture(GameDirectory(), hull.Picture);
     std::error_code ec;
     if (path && std::filesystem::is_regular_file(*path, ec) && BmpIsWhole(*path)) {
-        QImageReader reader(QFile::decodeName(path->c_str()));
+        QImageReader reader(QFileInfo(*path).filePath());
         image = reader.read();
     }
     if (image.isNull()) {
