@@ -9,17 +9,23 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 namespace korvane {
 
 namespace {
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    const auto lower = [](unsigned char c) {
-        return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+// Whether a directory entry's name, in the system's own string (wide on Windows), is
+// name ignoring ASCII case. The game's file names are ASCII; an entry holding anything
+// else never matches, and no entry's name is converted, so none can fail to convert.
+bool SameIgnoringCase(const std::filesystem::path::string_type& entry, std::string_view name) {
+    using Unit = std::make_unsigned_t<std::filesystem::path::value_type>;
+    const auto lower = [](std::uint32_t c) {
+        return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
     };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return lower(static_cast<unsigned char>(x)) == lower(static_cast<unsigned char>(y));
+    return entry.size() == name.size() &&
+           std::equal(entry.begin(), entry.end(), name.begin(), [&](auto x, char y) {
+               return lower(static_cast<Unit>(x)) == lower(static_cast<unsigned char>(y));
            });
 }
 
@@ -41,10 +47,10 @@ std::optional<std::filesystem::path> FindGameFile(const std::filesystem::path& d
     if (std::filesystem::exists(std::filesystem::symlink_status(exact, ec))) {
         return exact;
     }
-    std::optional<std::string> best;
+    std::optional<std::filesystem::path::string_type> best;
     std::filesystem::directory_iterator it(dir, ec);
     for (; !ec && it != std::filesystem::directory_iterator{}; it.increment(ec)) {
-        std::string entry = it->path().filename().string();
+        auto entry = it->path().filename().native();
         if (SameIgnoringCase(entry, name) && (!best || entry < *best)) {
             best = std::move(entry);
         }
@@ -83,7 +89,9 @@ bool BmpIsWhole(const std::filesystem::path& path) {
     const auto u16 = [&](std::size_t at) -> std::uint64_t {
         return header[at] | (header[at + 1] << 8);
     };
-    const auto u32 = [&](std::size_t at) -> std::uint64_t { return u16(at) | (u16(at + 2) << 16); };
+    const auto u32 = [&](std::size_t at) -> std::uint64_t {
+        return u16(at) | (u16(at + 2) << 16);
+    };
     const auto i32 = [&](std::size_t at) -> std::uint64_t {
         return static_cast<std::uint64_t>(std::llabs(static_cast<std::int32_t>(u32(at))));
     };

@@ -124,6 +124,9 @@ TEST(Catalogue, FindsFilesWhateverTheirCase) {
 
 TEST(Catalogue, OfSeveralNamesDifferingInCaseTakesTheFirstInByteOrder) {
     GameDir dir;
+    if (!dir.TellsCase()) {
+        GTEST_SKIP() << "the file system ignores case: names differing only in case are one file";
+    }
     std::filesystem::rename(dir / "torpspec.dat", dir / "TorpSpec.dat");
     std::filesystem::copy_file(dir / "TorpSpec.dat", dir / "TORPSPEC.DAT");
     dir.CutTo("TorpSpec.dat", 10);
@@ -147,6 +150,9 @@ TEST(Catalogue, ADirectoryInPlaceOfAFileFails) {
 // read and a file of the same name in other case could.
 TEST(Catalogue, TheExactNameIsTakenEvenWhereItCannotBeRead) {
     GameDir dir;
+    if (!dir.TellsCase()) {
+        GTEST_SKIP() << "the file system ignores case: names differing only in case are one file";
+    }
     std::filesystem::copy_file(dir / "beamspec.dat", dir / "BEAMSPEC.DAT");
     dir.Remove("beamspec.dat");
     std::filesystem::create_directory(dir / "beamspec.dat");

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Finding pictures in the game directory, and telling a whole picture file from a cut one.
+#include "gamedata/catalogue.h"
 #include "gamedata/gamefiles.h"
+#include "gamedata/roster.h"
 #include "support/gamedir.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +25,40 @@ TEST(GameFiles, PicturePathMatchesEachPartIgnoringCase) {
     EXPECT_EQ(FindHullPicture(dir.path(), 7), dir / "BMP" / "VPL7.BMP");
     std::filesystem::rename(dir / "BMP", dir / "Bmp");
     std::filesystem::rename(dir / "Bmp" / "VPL7.BMP", dir / "Bmp" / "vpl7.bmp");
-    EXPECT_EQ(FindHullPicture(dir.path(), 7), dir / "Bmp" / "vpl7.bmp");
+    // Where the file system ignores case, the name as written finds the same file.
+    const auto found = FindHullPicture(dir.path(), 7);
+    ASSERT_TRUE(found.has_value());
+    if (dir.TellsCase()) {
+        EXPECT_EQ(found, dir / "Bmp" / "vpl7.bmp");
+    } else {
+        EXPECT_TRUE(std::filesystem::equivalent(*found, dir / "Bmp" / "vpl7.bmp"));
+    }
     EXPECT_EQ(FindHullPicture(dir.path(), 13), std::nullopt) << "left out of the sample";
     EXPECT_EQ(FindHullPicture(dir.path(), -7), std::nullopt);
+}
+
+// A player's game directory may be named in any language; on Windows such a name
+// reaches the file only through the system's wide calls.
+TEST(GameFiles, GameDirectoryNamedOutsideAscii) {
+    GameDir base(sample::GameData{}, false);
+    const auto dir = base.path() / std::filesystem::path(u8"Spielstände Ωμέγα 星");
+    std::filesystem::create_directory(dir);
+    sample::WriteGame(dir, sample::SampleGame());
+    AppState state;
+    EXPECT_TRUE(LoadCatalogue(state, dir).ok);
+    EXPECT_TRUE(LoadRaceHulls(state, dir, 0, false).ok);
+    EXPECT_TRUE(LoadRaceHulls(state, dir, 10, true).ok);
+    const auto picture = FindHullPicture(dir, 7);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_TRUE(BmpIsWhole(*picture));
+
+    // A file named outside ASCII beside the game's files is passed over when a name
+    // is looked for in every case, and a missing file is still only missing.
+    sample::WriteFile(dir / std::filesystem::path(u8"Flottenübersicht – ☆.txt"), {1, 2});
+    std::filesystem::rename(dir / "engspec.dat", dir / "EngSpec.DAT");
+    std::filesystem::remove(dir / "hull.txt");
+    EXPECT_TRUE(LoadCatalogue(state, dir).ok);
+    EXPECT_EQ(LoadRaceHulls(state, dir, 0, true).message, kHullTxtNotFound);
 }
 
 TEST(GameFiles, BmpIsWholeOnlyWithEveryRowItPromises) {

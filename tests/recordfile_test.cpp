@@ -83,6 +83,19 @@ TEST(RecordFile, ReadIntoFillsTheCallersBuffer) {
     EXPECT_EQ(std::vector<std::uint8_t>(record.begin(), record.end()), Record(2));
 }
 
+// Bytes a text-mode read would change: a carriage return before a line feed (dropped on
+// Windows) and Ctrl+Z (the end of a text file there).
+TEST(RecordFile, ReadsLineEndsAndControlBytesAsWritten) {
+    GameDir dir(sample::GameData{}, false);
+    const std::vector<std::uint8_t> bytes = {0x0D, 0x0A, 0x1A, 0x00, 0x0A, 0x0D, 0xFF, 0x1A};
+    dir.Write("control.dat", bytes);
+    RecordFile file(dir / "control.dat", kLength);
+    ASSERT_TRUE(file.IsOpen());
+    EXPECT_EQ(file.Read(1), std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + kLength));
+    EXPECT_EQ(file.Read(2), std::vector<std::uint8_t>(bytes.begin() + kLength, bytes.end()));
+    EXPECT_FALSE(file.Read(3).has_value());
+}
+
 TEST(RecordFile, MissingFileReadsNothing) {
     GameDir dir(sample::GameData{}, false);
     dir.Write("one.dat", Records(1));

@@ -29,6 +29,14 @@ void GameDir::Write(const std::string& name, const std::vector<std::uint8_t>& by
     sample::WriteFile(path() / name, bytes);
 }
 
+bool GameDir::TellsCase() const {
+    const auto probe = path() / "case-probe";
+    sample::WriteFile(probe, {});
+    const bool tells = !std::filesystem::exists(path() / "CASE-PROBE");
+    std::filesystem::remove(probe);
+    return tells;
+}
+
 std::vector<std::string> GameDir::Listing() const {
     std::vector<std::string> entries;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(path())) {

@@ -31,6 +31,10 @@ public:
     void Write(const std::string& name, const std::string& text) const;
     void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
 
+    // Whether the directory's file system tells upper from lower case (Linux's do,
+    // Windows' do not): two names differing only in case are two files only there.
+    bool TellsCase() const;
+
     // Every entry below the directory, with its size, for checking nothing was made.
     std::vector<std::string> Listing() const;
 
