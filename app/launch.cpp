@@ -12,11 +12,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#ifdef _WIN32
+#include <QProcess>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -78,6 +83,19 @@ int main(int argc, char** argv) {
     if (dir.isEmpty()) {
         return 0; // the player cancelled
     }
+#ifdef _WIN32
+    // Windows has no exec: Korvane, beside this program, starts as a process of its own
+    // in the game directory, and this one ends.
+    if (!QFileInfo(dir).isDir()) {
+        return Fail(QString("Cannot open the directory %1: %2.")
+                        .arg(QDir::toNativeSeparators(dir), std::strerror(ENOENT)));
+    }
+    const QString korvane = QApplication::applicationDirPath() + "/korvane.exe";
+    if (!QProcess::startDetached(korvane, {}, dir)) {
+        return Fail(QString("Cannot start %1.").arg(QDir::toNativeSeparators(korvane)));
+    }
+    return 0;
+#else
     if (::chdir(QFile::encodeName(dir).constData()) != 0) {
         return Fail(
             QString("Cannot open the directory %1: %2.")
@@ -90,4 +108,5 @@ int main(int argc, char** argv) {
     ::execv(korvane.constData(), korvaneArgs);
     return Fail(QString("Cannot start %1: %2.")
                     .arg(QFile::decodeName(korvane), QString::fromLocal8Bit(std::strerror(errno))));
+#endif
 }

@@ -4,6 +4,7 @@
 #include "windows/look.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
@@ -36,8 +37,8 @@ constexpr FaceWidth kFaceWidths[] = {{"Book Antiqua", "P052", 0.4877, 0.5089},
                                      {"System", "Nimbus Sans", 0.5054, 0.5271},
                                      {"Copperplate Gothic Bold", "URW Gothic", 0.4985, 0.5013}};
 
-// The face standing in for each family the window tables name: the first of its
-// substitutes that is installed, as the toolkit would pick it. Found once by
+// The face standing in for each family the window tables name and the machine lacks:
+// the first of its substitutes that is installed, as the toolkit would pick it. Found once by
 // InstallLook, so that no window asks the font system for a family it lacks.
 QHash<QString, QString>& StandIns() {
     static QHash<QString, QString> standIns;
@@ -173,8 +174,22 @@ QFont TableFont(const QString& family, double points, bool bold, bool underline)
     return *fonts.insert(key, MakeTableFont(family, points, bold, underline));
 }
 
+namespace {
+
+// The fonts that come with the program, in a folder "fonts" beside it (as on Windows,
+// where the free look-alikes are not installed), made known to this run only.
+void AddFontsBesideTheProgram() {
+    const QDir fonts(QApplication::applicationDirPath() + "/fonts");
+    for (const QString& file : fonts.entryList({"*.otf", "*.ttf"}, QDir::Files)) {
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
+    }
+}
+
+} // namespace
+
 void InstallLook() {
     QApplication::setStyle("Fusion");
+    AddFontsBesideTheProgram();
     // Palatino-style for Book Antiqua; a plain sans for the Windows system faces; a
     // wide geometric face for Copperplate Gothic. Each list falls back in order.
     QFont::insertSubstitutions("Book Antiqua",
@@ -198,6 +213,10 @@ void InstallLook() {
     Palettes().clear();
     SharedKeys().clear();
     for (const FaceWidth& face : kFaceWidths) {
+        // A family the machine has is its own face, as on Windows with Book Antiqua.
+        if (installed.contains(QString(face.family).toCaseFolded())) {
+            continue;
+        }
         for (const QString& substitute : QFont::substitutes(face.family)) {
             if (const auto it = installed.constFind(substitute.toCaseFolded());
                 it != installed.cend()) {

@@ -30,8 +30,9 @@ QRect TwipsRect(int left, int top, int width, int height);
 QFont TableFont(const QString& family, double points, bool bold = false, bool underline = false);
 
 // The look every window shares: the Fusion style (it draws the colours the windows
-// ask for on every desktop), the fonts the windows name mapped to the nearest free
-// faces from Debian's packages, the toolkit's default font, and a bound on the style's
+// ask for on every desktop), the fonts the windows name, where the machine lacks them,
+// mapped to the nearest free faces from Debian's packages (installed, or in a folder
+// "fonts" beside the program), the toolkit's default font, and a bound on the style's
 // cache of drawn pictures. Call once, after the application object is made and before
 // any window is.
 void InstallLook();

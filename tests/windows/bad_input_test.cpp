@@ -15,7 +15,9 @@
 #include <fstream>
 #include <map>
 #include <random>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 using namespace korvane;
 using namespace korvane::testing;
@@ -85,6 +87,7 @@ void Apply(GameDir& dir, const std::string& file, Damage damage, const std::stri
         std::filesystem::create_directory(path);
         break;
     case Damage::Unreadable:
+#ifndef _WIN32
         if (geteuid() == 0) {
             // Root reads any file whatever its mode: a link to itself cannot be read.
             dir.Remove(file);
@@ -92,6 +95,7 @@ void Apply(GameDir& dir, const std::string& file, Damage damage, const std::stri
         } else {
             std::filesystem::permissions(path, std::filesystem::perms::none);
         }
+#endif
         break;
     case Damage::Sparse:
         std::filesystem::resize_file(path, std::uintmax_t{3} << 30);
@@ -278,6 +282,13 @@ private slots:
         QFETCH(Damage, damage);
         QFETCH(QByteArray, text);
         QFETCH(QString, seen);
+#ifdef _WIN32
+        // Windows reads a file whatever its mode; there a file is unreadable while
+        // another program holds it open without sharing, which this test does not do.
+        if (damage == Damage::Unreadable) {
+            QSKIP("no unreadable file made on Windows");
+        }
+#endif
         const std::string name = file.toStdString();
         const bool spec = name.ends_with("spec.dat");
         Session s;

@@ -192,6 +192,26 @@ private slots:
         QVERIFY(!image->pixmap().isNull());
     }
 
+    // A game directory named with letters outside ASCII opens, and so do its hull
+    // pictures: on Windows only a path's own, wide string reaches such a name. The
+    // picture is there alone, not in the session's own directory above it.
+    void gameDirectoryNamedOutsideAscii() {
+        const sample::GameData game = Game();
+        Session s(game);
+        const std::string picture =
+            "BMP/VPL" + std::to_string(game.hulls[kGunless - 1].Picture) + ".BMP";
+        s.dir().Remove(picture);
+        const std::filesystem::path dir =
+            s.dir().path() / std::filesystem::path(u8"Spiel Größe Ωμέγα");
+        sample::WriteGame(dir, game);
+        std::filesystem::current_path(dir);
+        QVERIFY(OpenHull(s, kGunless));
+        QCOMPARE(s.Text(FormId::BuildShip, "lblPictureError"), QString());
+        auto* image = s.Control<QLabel>(FormId::BuildShip, "Image1");
+        QVERIFY(image);
+        QVERIFY(!image->pixmap().isNull());
+    }
+
     void missingPictureNumberFromTheSampleGame() {
         Session s(Game());
         QVERIFY(OpenHull(s, kMissingPicture));

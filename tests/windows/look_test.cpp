@@ -11,6 +11,7 @@
 #include "windows/look.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -257,6 +258,31 @@ private slots:
         QCOMPARE(app.styleName(), table.styleName());
         QCOMPARE(QApplication::font().pixelSize(),
                  ui::TableFont("MS Sans Serif", 8.25).pixelSize());
+    }
+
+    // Faces in a folder "fonts" beside the program stand in where the machine has neither
+    // the family nor an installed look-alike, as on Windows: CTest runs a copy of this
+    // test with P052 and URW Gothic beside it and DejaVu's faces alone installed.
+    void FontsBesideTheProgramStandIn_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("Book Antiqua") << "Book Antiqua" << false << "P052";
+        QTest::newRow("Book Antiqua bold") << "Book Antiqua" << true << "P052";
+        QTest::newRow("Copperplate Gothic Bold")
+            << "Copperplate Gothic Bold" << true << "URW Gothic";
+    }
+
+    void FontsBesideTheProgramStandIn() {
+        if (!QDir(QApplication::applicationDirPath() + "/fonts").exists()) {
+            QSKIP("no folder of fonts beside this program");
+        }
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        QFETCH(QString, face);
+        const QFontInfo got(ui::TableFont(family, 12, bold));
+        QCOMPARE(got.family(), face);
+        QCOMPARE(got.bold(), bold);
     }
 };
 
