@@ -89,17 +89,33 @@ korvane_sanitizer_env() {
 # :90, with one screen of SCREEN (1280x1024x24, say) and its output in LOG. Sets display
 # to the display's number and xvfb to the server's process, and returns once the
 # server's socket is there; fails with a message, the server stopped, if the socket
-# has not come within ten seconds.
+# has not come within ten seconds. A display is taken when its socket or lock file is
+# there, or its abstract socket, which a chroot shares with the machine around it; a
+# server that ends at once because its display was taken all the same makes way for
+# the next display.
+korvane_xdisplay_taken() {
+    [ -e "/tmp/.X11-unix/X$1" ] || [ -e "/tmp/.X$1-lock" ] ||
+        grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix 2>/dev/null
+}
+
 korvane_start_xvfb() {
     display=90
-    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+    local tries
+    for tries in $(seq 10); do
+        while korvane_xdisplay_taken "$display"; do
+            display=$((display + 1))
+        done
+        Xvfb ":$display" -screen 0 "$1" -nolisten tcp >"$2" 2>&1 &
+        xvfb=$!
+        for _ in $(seq 100); do
+            [ -e "/tmp/.X11-unix/X$display" ] && return 0
+            kill -0 "$xvfb" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -0 "$xvfb" 2>/dev/null && break
+        wait "$xvfb" 2>/dev/null || true
+        xvfb=""
         display=$((display + 1))
-    done
-    Xvfb ":$display" -screen 0 "$1" -nolisten tcp >"$2" 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do
-        [ -e "/tmp/.X11-unix/X$display" ] && return 0
-        sleep 0.1
     done
     echo "Xvfb gave no display :$display within ten seconds (its output: $2)" >&2
     korvane_stop_xvfb
