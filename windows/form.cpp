@@ -10,7 +10,6 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
-#include <QResizeEvent>
 #include <algorithm>
 
 namespace korvane::ui {
@@ -57,21 +56,6 @@ void Form::changeEvent(QEvent* event) {
         setWindowState(windowState() & ~Qt::WindowMaximized);
     }
     QWidget::changeEvent(event);
-}
-
-void Form::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (event->size() != maximumSize() && minimumSize() == maximumSize()) {
-        // Queued, so that the window system's own change of size has ended first.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (size() != maximumSize() && !isMaximized()) {
-                    resize(maximumSize());
-                }
-            },
-            Qt::QueuedConnection);
-    }
 }
 
 FormHost::FormHost(AppState& state) : state_(state) {}

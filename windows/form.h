@@ -72,9 +72,6 @@ protected:
     // double click on it, which some window systems offer whatever a window asks, Qt's
     // own title bar on Wayland among them) is taken back.
     void changeEvent(QEvent* event) override;
-    // And the size: a window system that sized the window for a maximize before it was
-    // taken back (a Wayland compositor may leave it so) gets the fixed size back.
-    void resizeEvent(QResizeEvent* event) override;
 
     FormHost& host_;
     AppState& state_;
