@@ -151,8 +151,23 @@ korvane_test_mingw() {
     (
         export WINEPREFIX="$KORVANE_MINGW_BUILD/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
         unset DISPLAY WAYLAND_DISPLAY
-        local server
-        server="$(command -v wineserver || ls /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver 2>/dev/null | head -n 1)"
+        # Debian's wine package puts no wineserver on PATH; the 64-bit one is in its
+        # library folder, the 32-bit one only with wine32.
+        local server="" candidate
+        for candidate in "$(command -v wineserver || true)" /usr/lib/wine/wineserver64 \
+            /usr/lib/wine/wineserver; do
+            if [ -n "$candidate" ] && [ -x "$candidate" ]; then
+                server="$candidate"
+                break
+            fi
+        done
+        if [ -z "$server" ]; then
+            server="$(find /usr/lib -name 'wineserver*' -type f -perm -u+x 2>/dev/null | head -n 1 || true)"
+        fi
+        if [ -z "$server" ]; then
+            echo "No wineserver found: is Debian's wine package installed?" >&2
+            exit 1
+        fi
         trap '"$server" -k 2>/dev/null; "$server" -w 2>/dev/null' EXIT
         "$server" -p >/dev/null 2>&1 </dev/null
         wine wineboot --init >/dev/null 2>&1 </dev/null
