@@ -169,6 +169,8 @@ korvane_test_mingw() {
             exit 1
         fi
         trap '"$server" -k 2>/dev/null; "$server" -w 2>/dev/null' EXIT
+        # The server of a prefix starts only where the prefix's folder is there.
+        mkdir -p "$WINEPREFIX"
         "$server" -p >/dev/null 2>&1 </dev/null
         wine wineboot --init >/dev/null 2>&1 </dev/null
         cd "$KORVANE_MINGW_BUILD" && ctest --output-on-failure "$@"
