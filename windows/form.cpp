@@ -10,6 +10,7 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QWindow>
 #include <algorithm>
 
 namespace korvane::ui {
@@ -54,6 +55,18 @@ void Form::closeEvent(QCloseEvent* event) {
 void Form::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowMaximized)) {
         setWindowState(windowState() & ~Qt::WindowMaximized);
+        // A Wayland compositor answers a maximize with a configure that Qt 6.8 reports
+        // while it still holds the window's old state, so the take-back above asks
+        // nothing of the compositor and the window keeps the screen's size. Asked again
+        // once that configure is applied, the compositor gives the window its size back.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (windowHandle() != nullptr && !windowState().testFlag(Qt::WindowMaximized)) {
+                    windowHandle()->setWindowStates(windowState() & ~Qt::WindowActive);
+                }
+            },
+            Qt::QueuedConnection);
     }
     QWidget::changeEvent(event);
 }
