@@ -7,6 +7,7 @@
 // directory, it asks nothing and opens that one.
 #include "app/commandline.h"
 #include "app/icon.h"
+#include "app/platform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
 
     // The toolkit sees no argument: a directory after "--" is not one of its options.
     int toolkitArgc = 1;
+    korvane::app::PreferX11OverAnOldWaylandClient();
     QApplication app(toolkitArgc, argv);
     QApplication::setApplicationName("Korvane");
     QApplication::setDesktopFileName("korvane");

@@ -6,6 +6,7 @@
 // and --version answer without a window.
 #include "app/commandline.h"
 #include "app/icon.h"
+#include "app/platform.h"
 #include "gamedata/appstate.h"
 #include "windows/controls.h"
 #include "windows/form.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     }
 
     // A start with only "--" is a plain start; the toolkit sees no argument.
+    korvane::app::PreferX11OverAnOldWaylandClient();
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
     QApplication::setApplicationName("Korvane");

@@ -14,6 +14,8 @@
 #include "windows/frmBuildShip.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
@@ -304,7 +306,18 @@ class MonkeyTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitLook(); }
+    void initTestCase() {
+        // Qt's Wayland client before 6.5 (Debian 12 has 6.4) destroys a window's frame
+        // callback on the main thread when the window hides, while its frame thread may be
+        // handling the same callback: now and then it aborts in libwayland ("proxy->refcount
+        // > 0"). Qt 6.5 takes a lock on both sides. Thousands of hides make it likely here;
+        // X11 and offscreen run these rows everywhere, Wayland with a newer Qt.
+        if (QGuiApplication::platformName() == "wayland" &&
+            QLibraryInfo::version() < QVersionNumber(6, 5)) {
+            QSKIP("Qt's Wayland client before 6.5 may abort when a window hides");
+        }
+        InitLook();
+    }
 
     void randomPlay_data() {
         QTest::addColumn<QString>("variant");

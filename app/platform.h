@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Which window system the programs take on a Linux desktop that offers two.
+#pragma once
+
+#include <QLibraryInfo>
+#include <QVersionNumber>
+#include <QtGlobal>
+
+namespace korvane::app {
+
+// Qt's Wayland client before 6.5 (Debian 12 has 6.4) may abort the program when a window
+// hides just as the compositor reports a frame: it destroys the window's frame callback
+// while another thread handles it. With such a Qt, on a Wayland desktop that runs an X
+// server beside it (XWayland, which GNOME and Plasma start), the programs take X11 first
+// and Wayland only where X11 fails. A platform the player names in QT_QPA_PLATFORM is
+// left as it is. Called before the application object is made.
+inline void PreferX11OverAnOldWaylandClient() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (QLibraryInfo::version() < QVersionNumber(6, 5) &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    }
+#endif
+}
+
+} // namespace korvane::app
