@@ -14,9 +14,11 @@ namespace {
 
 using testing::GameDir;
 
+// Checked writes: GCC 14 for MinGW cannot tell that the picture holds its header, and
+// warns of a write past its end (-Wstringop-overflow) where the write is unchecked.
 void Put32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
     for (std::size_t b = 0; b < 4; ++b) {
-        bytes[at + b] = static_cast<std::uint8_t>(value >> (8 * b));
+        bytes.at(at + b) = static_cast<std::uint8_t>(value >> (8 * b));
     }
 }
 
