@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Ten thousand seeded random player actions on the live windows: clicks on any
+// Seeded random player actions on the live windows, 12,000 in six rows: clicks on any
 // enabled control, list picks by mouse and keyboard, scroll bar moves, Tab and arrow
 // keys; the close box and EXIT only at the end. After every action the fleets, the
 // fleet lists and totals, the ship's cost and the open windows must agree, and the
@@ -29,7 +29,13 @@ using namespace korvane::testing;
 
 namespace {
 
-constexpr int kActionsPerRow = 2000;
+// Two thousand actions a row; fewer where KORVANE_MONKEY_ACTIONS says so, for a window
+// system where each action takes long (Windows programs under Wine).
+int ActionsPerRow() {
+    bool set = false;
+    const int actions = qEnvironmentVariableIntValue("KORVANE_MONKEY_ACTIONS", &set);
+    return set && actions > 0 ? actions : 2000;
+}
 
 QString Str(std::int64_t value) {
     return QString::number(value);
@@ -343,8 +349,9 @@ private slots:
         }
         s.Start();
         std::mt19937 random(seed);
-        for (int step = 1; step <= kActionsPerRow; ++step) {
-            if (variant == "engspec comes back" && step == kActionsPerRow / 4) {
+        const int actions = ActionsPerRow();
+        for (int step = 1; step <= actions; ++step) {
+            if (variant == "engspec comes back" && step == actions / 4) {
                 // The player puts the file back while the program runs; the next load
                 // of Main finds the catalogue whole.
                 s.dir().Write("engspec.dat", engines);
