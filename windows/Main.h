@@ -57,7 +57,8 @@ private:
     QLabel* lblUseHull_ = nullptr;
     QCheckBox* chkUseHull_ = nullptr;
     QLabel* lblError_ = nullptr;
-    QLabel* lblPasteError_ = nullptr; // why the last paste put nothing in, until the fleets change
+    // Why the last paste put nothing in, until a paste works or a ship is picked or deleted.
+    QLabel* lblPasteError_ = nullptr;
     CommandButton* cmdMainQuit_ = nullptr;
     std::array<FleetPanel, kFleetCount> fleets_{};
 };

@@ -644,8 +644,8 @@ private slots:
     }
 
     // A refusal shows beside the fleets, clear of every other control and heard by a
-    // screen reader, and stays until the fleets next change: a paste that works, a pick
-    // of a ship, a Delete. A copy or a move of the focus leaves it.
+    // screen reader, and stays until the player next works on a fleet: a paste that
+    // works, a pick of a ship, a Delete. A copy or a move of the focus leaves it.
     void aRefusalStaysUntilTheFleetsChange() {
         Session s;
         QVERIFY(FillFleets(s));
