@@ -34,6 +34,10 @@ private slots:
         QTest::newRow("mouse below the last line") << QStringList{"below"} << 0 << -1 << 2;
         QTest::newRow("mouse below the last line keeps the pick")
             << QStringList{"click 1", "below"} << 1 << 1 << 2;
+        QTest::newRow("Shift and mouse below the last line keep the pick")
+            << QStringList{"click 1", "shift-below"} << 1 << 1 << 2;
+        QTest::newRow("a drag from the picked line to below the last keeps the pick")
+            << QStringList{"click 1", "drag-below 1"} << 1 << 1 << 2;
         QTest::newRow("Ctrl and mouse on the picked line keep the pick")
             << QStringList{"click 1", "ctrl-click 1"} << 2 << 1 << 2;
         QTest::newRow("Ctrl and mouse on another line pick it")
@@ -82,6 +86,18 @@ private slots:
                 const QRect line = list->visualItemRect(list->item(arg.toInt()));
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                                   line.center());
+                Session::Settle();
+            } else if (what == "shift-below" || what == "drag-below") {
+                const QRect last = list->visualItemRect(list->item(list->count() - 1));
+                const QPoint below(last.center().x(), last.bottom() + 4);
+                if (what == "shift-below") {
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, below);
+                } else {
+                    const QRect from = list->visualItemRect(list->item(arg.toInt()));
+                    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from.center());
+                    QTest::mouseMove(list->viewport(), below);
+                    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, below);
+                }
                 Session::Settle();
             } else if (what == "below") {
                 const QRect last = list->visualItemRect(list->item(list->count() - 1));
