@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(PaletteKeys(second), firstKeys);
     }
 
-    void WindowsKeepTheirSizeWhenAskedToMaximize_data() {
+    void windowsKeepTheirSizeWhenAskedToMaximize_data() {
         QTest::addColumn<FormId>("id");
         QTest::newRow("main window") << FormId::Main;
         QTest::newRow("hull list") << FormId::HullList;
@@ -179,7 +179,7 @@ private slots:
     // maximize asked all the same (Qt's own title bar on Wayland draws the button, and
     // a double click on a title bar asks it too) changes neither state nor size, on
     // whichever platform the test runs.
-    void WindowsKeepTheirSizeWhenAskedToMaximize() {
+    void windowsKeepTheirSizeWhenAskedToMaximize() {
         QFETCH(FormId, id);
         Session s;
         s.Start();
@@ -263,7 +263,7 @@ private slots:
     // Faces in a folder "fonts" beside the program stand in where the machine has neither
     // the family nor an installed look-alike, as on Windows: CTest runs a copy of this
     // test with P052 and URW Gothic beside it and DejaVu's faces alone installed.
-    void FontsBesideTheProgramStandIn_data() {
+    void fontsBesideTheProgramStandIn_data() {
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QString>("face");
@@ -273,7 +273,7 @@ private slots:
             << "Copperplate Gothic Bold" << true << "URW Gothic";
     }
 
-    void FontsBesideTheProgramStandIn() {
+    void fontsBesideTheProgramStandIn() {
         if (!QDir(QApplication::applicationDirPath() + "/fonts").exists()) {
             QSKIP("no folder of fonts beside this program");
         }
