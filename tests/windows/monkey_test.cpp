@@ -29,13 +29,7 @@ using namespace korvane::testing;
 
 namespace {
 
-// Two thousand actions a row; fewer where KORVANE_MONKEY_ACTIONS says so, for a window
-// system where each action takes long (Windows programs under Wine).
-int ActionsPerRow() {
-    bool set = false;
-    const int actions = qEnvironmentVariableIntValue("KORVANE_MONKEY_ACTIONS", &set);
-    return set && actions > 0 ? actions : 2000;
-}
+constexpr int kActionsPerRow = 2000;
 
 QString Str(std::int64_t value) {
     return QString::number(value);
@@ -349,9 +343,8 @@ private slots:
         }
         s.Start();
         std::mt19937 random(seed);
-        const int actions = ActionsPerRow();
-        for (int step = 1; step <= actions; ++step) {
-            if (variant == "engspec comes back" && step == actions / 4) {
+        for (int step = 1; step <= kActionsPerRow; ++step) {
+            if (variant == "engspec comes back" && step == kActionsPerRow / 4) {
                 // The player puts the file back while the program runs; the next load
                 // of Main finds the catalogue whole.
                 s.dir().Write("engspec.dat", engines);
