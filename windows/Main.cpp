@@ -80,8 +80,10 @@ Main::Main(FormHost& host, AppState& state)
                            .wrap = true});
     lblError_->setAccessibleDescription("Error message");
     // Why a paste put nothing in: beside the fleets, right of fleet 2's totals, in the
-    // free room between the Delete buttons of fleets 2 and 3.
-    lblPasteError_ = MakeLabel(this, "lblPasteError", TwipsRect(6960, 3360, 1935, 1260), "",
+    // free room between the Delete buttons of fleets 2 and 3, from just below fleet 2's
+    // list to just above fleet 3's. The longest refusal needs 88 px of lines in the
+    // stand-in for MS Sans Serif on Windows, which spaces its lines wider than Linux.
+    lblPasteError_ = MakeLabel(this, "lblPasteError", TwipsRect(6960, 3240, 1935, 1425), "",
                                {.fore = colour::Yellow,
                                 .align = Qt::AlignLeft | Qt::AlignTop,
                                 .font = TableFont("MS Sans Serif", 8.25, true),
