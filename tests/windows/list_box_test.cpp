@@ -90,6 +90,7 @@ private slots:
             } else if (what == "shift-below" || what == "drag-below") {
                 const QRect last = list->visualItemRect(list->item(list->count() - 1));
                 const QPoint below(last.center().x(), last.bottom() + 4);
+                QVERIFY(below.y() < list->viewport()->height());
                 if (what == "shift-below") {
                     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, below);
                 } else {
