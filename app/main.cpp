@@ -10,6 +10,7 @@
 #include "gamedata/appstate.h"
 #include "windows/controls.h"
 #include "windows/form.h"
+#include "windows/windowset.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
 
     // Big enough (tables and fleets) to live on the heap rather than the stack.
     auto state = std::make_unique<korvane::AppState>();
-    korvane::ui::FormHost host(*state);
+    korvane::ui::FormHost host(*state, korvane::ui::MakeKorvaneWindow);
     QObject::connect(&host, &korvane::ui::FormHost::AllUnloaded, &app, &QApplication::quit);
     host.Show(korvane::ui::FormId::Main);
     return QApplication::exec();

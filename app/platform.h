@@ -4,9 +4,11 @@
 // Which window system the programs take on a Linux desktop that offers two.
 #pragma once
 
+#include <QByteArray>
 #include <QLibraryInfo>
 #include <QVersionNumber>
 #include <QtGlobal>
+#include <optional>
 
 namespace korvane::app {
 
@@ -15,12 +17,25 @@ namespace korvane::app {
 // while another thread handles it. With such a Qt, on a Wayland desktop that runs an X
 // server beside it (XWayland, which GNOME and Plasma start), the programs take X11 first
 // and Wayland only where X11 fails. A platform the player names in QT_QPA_PLATFORM is
-// left as it is. Called before the application object is made.
+// left as it is.
+//
+// The platforms to name in QT_QPA_PLATFORM for a Qt of version qt, given what that
+// variable and DISPLAY hold now; nothing to leave it as it is.
+inline std::optional<QByteArray>
+PreferredPlatforms(const QVersionNumber& qt, const QByteArray& named, const QByteArray& display) {
+    if (qt < QVersionNumber(6, 5) && named.isEmpty() && !display.isEmpty()) {
+        return QByteArray("xcb;wayland");
+    }
+    return std::nullopt;
+}
+
+// Sets QT_QPA_PLATFORM as PreferredPlatforms says, on the Unix desktops that have both
+// window systems. Called before the application object is made.
 inline void PreferX11OverAnOldWaylandClient() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    if (QLibraryInfo::version() < QVersionNumber(6, 5) &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    if (const auto platforms = PreferredPlatforms(QLibraryInfo::version(),
+                                                  qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"))) {
+        qputenv("QT_QPA_PLATFORM", *platforms);
     }
 #endif
 }

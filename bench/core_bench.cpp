@@ -10,10 +10,10 @@
 // broken benchmark or core without saying anything about time.
 #include "costing/fleets.h"
 #include "costing/shipcost.h"
+#include "fleettext/pastetext.h"
 #include "gamedata/catalogue.h"
 #include "samplegame/samplegame.h"
 #include "samplegame/tempdir.h"
-#include "windows/pastetext.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -191,7 +191,7 @@ std::string HundredThousandLines() {
 std::string ShipAtTheLimit() {
     std::string text = "Warbird\n";
     const std::string tail = "DUR\tTRI\tMOL\tMC\n1\t2\t3\t32768\n";
-    while (text.size() + 8 + tail.size() <= ui::kPasteTextLimit) {
+    while (text.size() + 8 + tail.size() <= kPasteTextLimit) {
         text += "Beams\t4\n";
     }
     return text + tail;
@@ -201,7 +201,7 @@ void BM_RefusePaste(benchmark::State& state, std::string (*make)()) {
     const std::string text = make();
     auto app = std::make_unique<AppState>();
     for (auto _ : state) {
-        ui::PasteResult result = ui::PasteIntoFleet(*app, 1, text);
+        PasteResult result = PasteIntoFleet(*app, 1, text);
         benchmark::DoNotOptimize(result);
         if (!result.refusal || app->FleetCount[0] != 0) {
             state.SkipWithError("the paste was not refused");

@@ -3,9 +3,9 @@
 
 // korvane-fuzz-seeds DIR: writes the seed inputs of every fuzz target into
 // DIR/<target>/, all made from the invented sample game and variations of it.
+#include "fleettext/copytext.h"
 #include "fuzz/gamepack.h"
 #include "samplegame/samplegame.h"
-#include "windows/copytext.h"
 
 #include <cstdint>
 #include <exception>
@@ -143,19 +143,19 @@ void PasteTextSeeds(const Seeds& seeds, const sample::GameData& game) {
         const HullSpec& hull = game.hulls[i * 8];
         ships.push_back({hull.Name, hull.Dur, hull.Tri, hull.Mol, hull.MC});
     }
-    const std::string fleet = ui::FleetText(1, ships, {1, 2, 3, 4});
+    const std::string fleet = FleetText(1, ships, {1, 2, 3, 4});
     add("fleet", 0, fleet);
     add("fleet-crlf-into-a-full-fleet", 45, Replaced(fleet, "\n", "\r\n"));
     add("fleet-rows-in-blanks", 3, Replaced(fleet, "\t", " \t "));
 
-    ui::PricedShip ship;
+    PricedShip ship;
     ship.hull = game.hulls[104].Name;
-    ship.beams = ui::ShipPart{game.beams[9].Name, 4};
-    ship.engines = ui::ShipPart{game.engines[8].Name, 2};
-    ship.tubes = ui::ShipPart{game.torps[9].Name, 3};
+    ship.beams = ShipPart{game.beams[9].Name, 4};
+    ship.engines = ShipPart{game.engines[8].Name, 2};
+    ship.tubes = ShipPart{game.torps[9].Name, 3};
     ship.cost = {32767, -32768, 0, 1500};
-    add("ship", 50, ui::ShipText(ship));
-    add("ship-crlf", 7, Replaced(ui::ShipText(ship), "\n", "\r\n"));
+    add("ship", 50, ShipText(ship));
+    add("ship-crlf", 7, Replaced(ShipText(ship), "\n", "\r\n"));
     add("name-in-windows-1252", 1, "\xC5\x92uvre \xE2\x82\xAC\xC2\x81\t1\t-2\t+3\t007\n");
     add("bad-rows", 1, "Scout\t1\t2\t3\nScout\t1\t2\t3\t32768\n\tx\t1\t1\t1\n");
 }

@@ -25,6 +25,17 @@ char32_t CodePoint(std::uint8_t byte) {
     return byte;
 }
 
+} // namespace
+
+bool IsWindows1252Character(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        return true;
+    }
+    return std::find(kHighControls.begin(), kHighControls.end(), c) != kHighControls.end();
+}
+
+namespace {
+
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);

@@ -113,6 +113,11 @@ std::int16_t ReadInt16(Bytes bytes, std::size_t offset);
 // text. Blanks are kept.
 std::string DecodeName(Bytes bytes);
 
+// Whether c is a character DecodeName can give: one of the 256 of Windows-1252, the
+// control characters and the five unassigned bytes' code points included. A name held
+// in a fleet entry is made of these alone.
+bool IsWindows1252Character(char32_t c);
+
 // Decoders of one whole record each. The span must hold exactly one record.
 HullSpec DecodeHull(std::span<const std::uint8_t, layout::hull::Length> record);
 BeamSpec DecodeBeam(std::span<const std::uint8_t, layout::beam::Length> record);

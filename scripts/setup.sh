@@ -10,10 +10,9 @@ KORVANE_BUILD="${KORVANE_BUILD:-$KORVANE_ROOT/build}"
 KORVANE_ASAN_BUILD="${KORVANE_ASAN_BUILD:-$KORVANE_ROOT/build-asan}"
 KORVANE_FUZZ_BUILD="${KORVANE_FUZZ_BUILD:-$KORVANE_ROOT/build-fuzz}"
 
-# The version of the project() line in CMakeLists.txt, and the main window's caption,
-# which the scripts look for on screen: the program's name and that version.
-KORVANE_VERSION="$(sed -n 's/^project(Korvane VERSION \([^ ]*\) .*/\1/p' \
-    "$KORVANE_ROOT/CMakeLists.txt")"
+# The project's version, written in VERSION alone, and the main window's caption, which
+# the scripts look for on screen: the program's name and that version.
+KORVANE_VERSION="$(head -n 1 "$KORVANE_ROOT/VERSION")"
 KORVANE_CAPTION="Korvane v$KORVANE_VERSION"
 
 # Everything the build, the tests and the program need, the same names in Debian 12

@@ -3,14 +3,14 @@
 
 // Reading back a pasted fleet or ship, and pasting it into a fleet whole or not at all.
 #include "costing/fleets.h"
-#include "windows/copytext.h"
-#include "windows/pastetext.h"
+#include "fleettext/copytext.h"
+#include "fleettext/pastetext.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-namespace korvane::ui {
+namespace korvane {
 namespace {
 
 // A fleet entry with its name padded to 30 characters, as a hull's.
@@ -46,7 +46,7 @@ struct Accepted {
     const char* what;
     std::string text;
     Ships ships;
-    int firstLine;
+    std::vector<int> lines;
 };
 
 TEST(PasteText, ReadsFleetsAndShipsAsKorvaneCopiesThem) {
@@ -60,162 +60,224 @@ TEST(PasteText, ReadsFleetsAndShipsAsKorvaneCopiesThem) {
     const std::string fortyNine(30, 'x');
 
     const std::vector<Accepted> cases = {
-        {"a copied fleet", FleetOfThree(), kThree, 2},
-        {"its rows alone", "Scout\t10\t5\t2\t50\n", {kThree[0]}, 1},
+        {"a copied fleet", FleetOfThree(), kThree, {2, 3, 4}},
+        {"its rows alone", "Scout\t10\t5\t2\t50\n", {kThree[0]}, {1}},
         {"CR LF",
          "Fleet 1\tDUR\tTRI\tMOL\tMC\r\nScout\t10\t5\t2\t50\r\nTotal\t0\t0\t0\t0\r\n",
          {kThree[0]},
-         2},
+         {2}},
         {"a heading naming another fleet and a total that does not add up",
          "Fleet 3\tDUR\tTRI\tMOL\tMC\nScout\t10\t5\t2\t50\nTotal\t99\tx\t\t-\n",
          {kThree[0]},
-         2},
-        {"blanks around cells and blank lines at the end",
-         "  Scout \t 10\t5 \t  2\t50  \n\n  \n\t\t\r\n",
+         {2}},
+        {"a ship added below the total row",
+         FleetOfThree() + "Scout\t10\t5\t2\t50\n",
+         {kThree[0], kThree[1], kThree[2], kThree[0]},
+         {2, 3, 4, 6}},
+        {"total rows anywhere",
+         "Total\t1\t1\t1\t1\nScout\t10\t5\t2\t50\n Total \t\t\t\t\nScout\t10\t5\t2\t50\n",
+         {kThree[0], kThree[0]},
+         {2, 4}},
+        {"blank lines before and after, counted",
+         "\n \t\r\n\nFleet 1\tDUR\tTRI\tMOL\tMC\nScout\t10\t5\t2\t50\n\n  \n\t\t\r\n",
          {kThree[0]},
-         1},
-        {"no line end at the end", "Scout\t10\t5\t2\t50", {kThree[0]}, 1},
+         {5}},
+        {"blanks around cells", "  Scout \t 10\t5 \t  2\t50  \n", {kThree[0]}, {1}},
+        {"no-break spaces around numbers",
+         "Scout\t\u00A010\t5\u00A0\t \u00A0 2\u00A0\u00A0\t50\n",
+         {kThree[0]},
+         {1}},
+        {"a byte-order mark before a heading",
+         "\xEF\xBB\xBF"
+         "Fleet 1\tDUR\tTRI\tMOL\tMC\nScout\t10\t5\t2\t50\n",
+         {kThree[0]},
+         {2}},
+        {"a byte-order mark before a ship row",
+         "\xEF\xBB\xBFScout\t10\t5\t2\t50\n",
+         {kThree[0]},
+         {1}},
+        {"no line end at the end", "Scout\t10\t5\t2\t50", {kThree[0]}, {1}},
         {"signs and leading zeros",
          "Scout\t+10\t005\t-0\t-00050\n",
          {Entry("Scout", 10, 5, 0, -50)},
-         1},
+         {1}},
         {"a name of 30 characters",
          fortyNine + "\t1\t2\t3\t4\n",
          {Entry(fortyNine, 1, 2, 3, 4)},
-         1},
+         {1}},
         {"Windows-1252 characters, the unassigned ones too",
          "Œuvre ‰ ÿ \xC2\x81\xC2\x9D\t1\t1\t1\t1\n",
          {Entry("Œuvre ‰ ÿ \xC2\x81\xC2\x9D", 1, 1, 1, 1, 12)},
-         1},
-        {"a copied ship", ShipText(priced), warbird, 1},
+         {1}},
+        {"quoted names",
+         "\"\"\t1\t1\t1\t1\n \" Ray\"\t1\t1\t1\t1\n\"\"\"Ox\"\"\"\t1\t1\t1\t1\n",
+         {Entry("", 1, 1, 1, 1), Entry(" Ray", 1, 1, 1, 1), Entry("\"Ox\"", 1, 1, 1, 1)},
+         {1, 2, 3}},
+        {"a quote inside a bare name",
+         "The \"Ox\"\t1\t1\t1\t1\n",
+         {Entry("The \"Ox\"", 1, 1, 1, 1)},
+         {1}},
+        {"control characters' pictures",
+         "A␉B␀␡\t1\t1\t1\t1\n",
+         {Entry(std::string("A\tB\0\x7F", 5), 1, 1, 1, 1)},
+         {1}},
+        {"a copied ship", ShipText(priced), warbird, {1}},
         {"a copied ship with CR LF",
-         "Warbird\r\nBeams\t4\tLaser\r\nDUR\tTRI\tMOL\tMC\r\n120\t-7\t32767\t-32768\r\n", warbird,
-         1},
-        {"a ship without part rows", "Warbird\nDUR\tTRI\tMOL\tMC\n120\t-7\t32767\t-32768\n",
-         warbird, 1},
+         "Warbird\r\nBeams\t4\tLaser\r\nDUR\tTRI\tMOL\tMC\r\n120\t-7\t32767\t-32768\r\n",
+         warbird,
+         {1}},
+        {"a copied ship after a byte-order mark and blank lines",
+         "\xEF\xBB\xBF\n\nWarbird\nDUR\tTRI\tMOL\tMC\n120\t-7\t32767\t-32768\n",
+         warbird,
+         {3}},
+        {"a ship without part rows",
+         "Warbird\nDUR\tTRI\tMOL\tMC\n120\t-7\t32767\t-32768\n",
+         warbird,
+         {1}},
         {"a ship whose middle lines are anything",
-         "Warbird\n\x01\xFF junk\t\t\n\nDUR\tTRI\tMOL\tMC\n 120 \t-7\t32767\t-32768\n\n", warbird,
-         1},
+         "Warbird\n\x01\xFF junk\t\t\n\nDUR\tTRI\tMOL\tMC\n 120 \t-7\t32767\t-32768\n\n",
+         warbird,
+         {1}},
     };
     for (const Accepted& c : cases) {
         SCOPED_TRACE(c.what);
         const PastedShips read = ReadPastedText(c.text);
-        ASSERT_FALSE(read.refusal) << read.refusal->sentence;
+        ASSERT_FALSE(read.refusal) << "line " << read.refusal->line;
         ExpectSame(read.ships, c.ships);
-        EXPECT_EQ(read.firstLine, c.firstLine);
+        EXPECT_EQ(read.lines, c.lines);
     }
 }
 
 TEST(PasteText, ACopiedFleetOrShipReadsBackToTheSameEntries) {
-    Ships fifty;
-    for (int i = 0; i < kFleetRoom; ++i) {
-        fifty.push_back(Entry("Ship " + std::to_string(i), static_cast<std::int16_t>(i), -1,
+    // Every name a fleet entry can hold, the odd ones a damaged catalogue gives too.
+    Ships ships = {
+        Entry("", 1, 2, 3, 4),
+        Entry("  Leading Blanks", -1, -2, -3, -4),
+        Entry("Total", 32767, -32768, 0, 0),
+        Entry("\"Quoted\" Name", 5, 5, 5, 5),
+        Entry("\" ", 5, 5, 5, 5),
+        Entry(std::string("Tab\tLF\nCR\rNUL\0DEL\x7F", 18), 6, 6, 6, 6),
+        Entry(std::string(30, '\0'), 0, 0, 0, 0, 30),
+        Entry("Tëst — € \xC2\x81", 7, 7, 7, 7, 10),
+        Entry("Fleet 1", 8, 8, 8, 8),
+    };
+    for (int i = static_cast<int>(ships.size()); i < kFleetRoom; ++i) {
+        ships.push_back(Entry("Ship " + std::to_string(i), static_cast<std::int16_t>(i), -1,
                               static_cast<std::int16_t>(-i), 32767));
     }
-    const PastedShips read = ReadPastedText(FleetText(1, fifty, {1, 2, 3, 4}));
-    ASSERT_FALSE(read.refusal) << read.refusal->sentence;
-    ExpectSame(read.ships, fifty);
+    const PastedShips read = ReadPastedText(FleetText(1, ships, {1, 2, 3, 4}));
+    ASSERT_FALSE(read.refusal) << "line " << read.refusal->line;
+    ExpectSame(read.ships, ships);
 
     // And what was read, copied again, reads the same once more.
     const PastedShips again = ReadPastedText(FleetText(3, read.ships, {}));
-    ASSERT_FALSE(again.refusal);
-    ExpectSame(again.ships, fifty);
+    ASSERT_FALSE(again.refusal) << "line " << again.refusal->line;
+    ExpectSame(again.ships, ships);
+
+    // Each as a copied ship.
+    for (const FleetShip& ship : ships) {
+        SCOPED_TRACE(ship.Name);
+        const PastedShips one = ReadPastedText(ShipText(
+            {ship.Name, ShipPart{"Laser", 2}, {}, {}, 0, {ship.Dur, ship.Tri, ship.Mol, ship.MC}}));
+        ASSERT_FALSE(one.refusal) << "line " << one.refusal->line;
+        ExpectSame(one.ships, {ship});
+    }
 }
 
 struct Refused {
     const char* what;
     std::string text;
-    int line;
-    std::string sentence;
+    PasteRefusal refusal;
 };
 
-TEST(PasteText, RefusesWithTheLineAndTheReason) {
+PasteRefusal At(int line, PasteFault fault) {
+    return {.line = line, .fault = fault};
+}
+PasteRefusal Cells(int line, PasteFault fault, int cells) {
+    return {.line = line, .fault = fault, .cells = cells};
+}
+PasteRefusal Cost(int line, PasteFault fault, int cost) {
+    return {.line = line, .fault = fault, .cost = cost};
+}
+
+TEST(PasteText, RefusesWithTheLineAndTheFault) {
     const std::string row = "Scout\t1\t2\t3\t4\n";
-    std::string fiftyOne = "Fleet 1\tDUR\tTRI\tMOL\tMC\n";
-    for (int i = 0; i < kFleetRoom + 1; ++i) {
-        fiftyOne += row;
-    }
     std::string tooLong;
     while (tooLong.size() <= kPasteTextLimit) {
         tooLong += row;
     }
     const int tooLongLine = static_cast<int>(kPasteTextLimit / row.size()) + 1;
     const std::string ship = "Warbird\nDUR\tTRI\tMOL\tMC\n";
-    const std::string needsCells = "; a ship needs a name and DUR, TRI, MOL, MC.";
+    constexpr int kDur = 0, kTri = 1, kMol = 2, kMc = 3;
+    using enum PasteFault;
 
     const std::vector<Refused> cases = {
-        {"empty", "", 1, "Nothing pasted: line 1 is empty; there is no ship to paste."},
-        {"blank lines only", "\n  \n\t\r\n", 1,
-         "Nothing pasted: line 1 is empty; there is no ship to paste."},
-        {"prose", "Dear ally,\nhere is my fleet.\n", 1,
-         "Nothing pasted: line 1 begins neither a copied fleet nor a copied ship."},
-        {"an empty fleet as copied", FleetText(1, {}, {}), 1,
-         "Nothing pasted: the fleet at line 1 holds no ship."},
-        {"a row of four cells", "Fleet 1\tDUR\tTRI\tMOL\tMC\n" + row + "Scout\t1\t2\t3\n", 3,
-         "Nothing pasted: line 3 has 4 cells" + needsCells},
-        {"a row of six cells", row + "Scout\t1\t2\t3\t4\t5\n", 2,
-         "Nothing pasted: line 2 has 6 cells" + needsCells},
-        {"a row of one cell after the first", row + "Scout\n" + row, 2,
-         "Nothing pasted: line 2 has 1 cell" + needsCells},
-        {"a blank line between rows", row + "\n" + row, 2,
-         "Nothing pasted: line 2 is blank" + needsCells},
-        {"a total row of three cells", row + "Total\t1\t2\n", 2,
-         "Nothing pasted: line 2 has 3 cells" + needsCells},
-        {"a cost with a decimal point", row + "Scout\t1\t2.5\t3\t4\n", 2,
-         "Nothing pasted: line 2: the TRI cost is not a whole number."},
-        {"an empty cost", "Scout\t1\t2\t\t4\n", 1,
-         "Nothing pasted: line 1: the MOL cost is not a whole number."},
-        {"a sign alone", "Scout\t-\t2\t3\t4\n", 1,
-         "Nothing pasted: line 1: the DUR cost is not a whole number."},
-        {"two signs", "Scout\t1\t2\t3\t--4\n", 1,
-         "Nothing pasted: line 1: the MC cost is not a whole number."},
-        {"a blank inside a cost", "Scout\t1 000\t2\t3\t4\n", 1,
-         "Nothing pasted: line 1: the DUR cost is not a whole number."},
-        {"a cost one past the top", "Scout\t1\t2\t3\t32768\n", 1,
-         "Nothing pasted: line 1: the MC cost does not fit a fleet entry (-32768 to 32767)."},
-        {"a cost one past the bottom", "Scout\t-32769\t2\t3\t4\n", 1,
-         "Nothing pasted: line 1: the DUR cost does not fit a fleet entry (-32768 to 32767)."},
-        {"a cost of twenty digits", "Scout\t1\t99999999999999999999\t3\t4\n", 1,
-         "Nothing pasted: line 1: the TRI cost does not fit a fleet entry (-32768 to 32767)."},
-        {"an empty name", row + "   \t1\t2\t3\t4\n", 2,
-         "Nothing pasted: line 2: the ship has no name."},
-        {"a name of 31 characters", std::string(31, 'x') + "\t1\t2\t3\t4\n", 1,
-         "Nothing pasted: line 1: the name is longer than 30 characters."},
+        {"empty", "", At(1, Empty)},
+        {"blank lines only", "\n  \n\t\r\n", At(1, Empty)},
+        {"a byte-order mark alone", "\xEF\xBB\xBF\n", At(1, Empty)},
+        {"prose", "Dear ally,\nhere is my fleet.\n", At(1, NotFleetOrShip)},
+        {"prose after blank lines", "\n\nDear ally,\n", At(3, NotFleetOrShip)},
+        {"an empty fleet as copied", FleetText(1, {}, {}), At(1, NoShip)},
+        {"an empty fleet after a blank line", "\n" + FleetText(1, {}, {}), At(2, NoShip)},
+        {"a row of four cells", "Fleet 1\tDUR\tTRI\tMOL\tMC\n" + row + "Scout\t1\t2\t3\n",
+         Cells(3, RowCells, 4)},
+        {"a row of six cells", row + "Scout\t1\t2\t3\t4\t5\n", Cells(2, RowCells, 6)},
+        {"a row of one cell after the first", row + "Scout\n" + row, Cells(2, RowCells, 1)},
+        {"a blank line between rows", row + "\n" + row, At(2, BlankRow)},
+        {"a blank line between rows, after blank lines", "\n\n" + row + " \n" + row,
+         At(4, BlankRow)},
+        {"a total row of three cells", row + "Total\t1\t2\n", Cells(2, RowCells, 3)},
+        {"a cost with a decimal point", row + "Scout\t1\t2.5\t3\t4\n", Cost(2, CostNotWhole, kTri)},
+        {"an empty cost", "Scout\t1\t2\t\t4\n", Cost(1, CostNotWhole, kMol)},
+        {"a sign alone", "Scout\t-\t2\t3\t4\n", Cost(1, CostNotWhole, kDur)},
+        {"two signs", "Scout\t1\t2\t3\t--4\n", Cost(1, CostNotWhole, kMc)},
+        {"a blank inside a cost", "Scout\t1 000\t2\t3\t4\n", Cost(1, CostNotWhole, kDur)},
+        {"a no-break space inside a cost", "Scout\t1\u00A0000\t2\t3\t4\n",
+         Cost(1, CostNotWhole, kDur)},
+        {"a cost one past the top", "Scout\t1\t2\t3\t32768\n", Cost(1, CostRange, kMc)},
+        {"a cost one past the bottom", "Scout\t-32769\t2\t3\t4\n", Cost(1, CostRange, kDur)},
+        {"a cost of twenty digits", "Scout\t1\t99999999999999999999\t3\t4\n",
+         Cost(1, CostRange, kTri)},
+        {"an empty name", row + "   \t1\t2\t3\t4\n", At(2, NoName)},
+        {"a quote alone", "\"\t1\t2\t3\t4\n", At(1, NameQuotes)},
+        {"a quoted name not closed", "\"Scout\t1\t2\t3\t4\n", At(1, NameQuotes)},
+        {"a lone quote inside a quoted name", "\"Sc\"out\"\t1\t2\t3\t4\n", At(1, NameQuotes)},
+        {"a name of 31 characters", std::string(31, 'x') + "\t1\t2\t3\t4\n", At(1, NameTooLong)},
         {"a name of 31 characters, one of them two bytes",
-         "é" + std::string(30, 'x') + "\t1\t2\t3\t4\n", 1,
-         "Nothing pasted: line 1: the name is longer than 30 characters."},
-        {"a control character in a name", "Sc\x01out\t1\t2\t3\t4\n", 1,
-         "Nothing pasted: line 1: the name holds a character a hull's name cannot."},
-        {"a lone CR in a name", "Sc\rout\t1\t2\t3\t4\n", 1,
-         "Nothing pasted: line 1: the name holds a character a hull's name cannot."},
-        {"a character outside Windows-1252", "Ωmega\t1\t2\t3\t4\n", 1,
-         "Nothing pasted: line 1: the name holds a character a hull's name cannot."},
-        {"a C1 control Windows-1252 puts a character on", "Sc\xC2\x80out\t1\t2\t3\t4\n", 1,
-         "Nothing pasted: line 1: the name holds a character a hull's name cannot."},
-        {"bytes that are not UTF-8", row + "Sc\xFFout\t1\t2\t3\t4\n", 2,
-         "Nothing pasted: line 2: the name holds a character a hull's name cannot."},
-        {"a ship's name line with cells", "Warbird\t4\nDUR\tTRI\tMOL\tMC\n1\t2\t3\t4\n", 1,
-         "Nothing pasted: line 1 has 2 cells; a copied ship's first line is its name alone."},
-        {"a ship with no name", "  \nDUR\tTRI\tMOL\tMC\n1\t2\t3\t4\n", 1,
-         "Nothing pasted: line 1: the ship has no name."},
-        {"a ship's figures of three cells", ship + "1\t2\t3\n", 3,
-         "Nothing pasted: line 3 has 3 cells; a ship's cost is DUR, TRI, MOL, MC."},
+         "é" + std::string(30, 'x') + "\t1\t2\t3\t4\n", At(1, NameTooLong)},
+        {"a quoted name of 31 characters", "\"" + std::string(31, ' ') + "\"\t1\t2\t3\t4\n",
+         At(1, NameTooLong)},
+        {"a control character in a name", "Sc\x01out\t1\t2\t3\t4\n", At(1, NameCharacter)},
+        {"a lone CR in a name", "Sc\rout\t1\t2\t3\t4\n", At(1, NameCharacter)},
+        {"a character outside Windows-1252", "Ωmega\t1\t2\t3\t4\n", At(1, NameCharacter)},
+        {"a C1 control Windows-1252 puts a character on", "Sc\xC2\x80out\t1\t2\t3\t4\n",
+         At(1, NameCharacter)},
+        {"a byte-order mark inside a name", "Sc\xEF\xBB\xBFout\t1\t2\t3\t4\n",
+         At(1, NameCharacter)},
+        {"bytes that are not UTF-8", row + "Sc\xFFout\t1\t2\t3\t4\n", At(2, NameCharacter)},
+        {"a lone surrogate as the window hands it over", "Sc\xED\xA0\x80out\t1\t2\t3\t4\n",
+         At(1, NameCharacter)},
+        {"a ship's name line with cells", "Warbird\t4\nDUR\tTRI\tMOL\tMC\n1\t2\t3\t4\n",
+         Cells(1, ShipNameCells, 2)},
+        {"a ship whose name line is blank", "  \nDUR\tTRI\tMOL\tMC\n1\t2\t3\t4\n",
+         Cells(2, RowCells, 4)},
+        {"a ship's name not closed", "\"Warbird\nDUR\tTRI\tMOL\tMC\n1\t2\t3\t4\n",
+         At(1, NameQuotes)},
+        {"a ship's figures of three cells", ship + "1\t2\t3\n", Cells(3, ShipCostCells, 3)},
         {"a ship's figure not a number",
-         "Warbird\nBeams\t4\tLaser\n" + ship.substr(8) + "1\t2\tthree\t4\n", 4,
-         "Nothing pasted: line 4: the MOL cost is not a whole number."},
-        {"51 ships", fiftyOne, 52,
-         "Nothing pasted: line 52 would be ship 51; a fleet holds 50 ships."},
-        {"a text past the limit", tooLong, tooLongLine,
-         "Nothing pasted: line " + std::to_string(tooLongLine) +
-             " runs past the 64 KiB a paste reads; a copied fleet or ship is far shorter."},
+         "\n\nWarbird\nBeams\t4\tLaser\n" + ship.substr(8) + "1\t2\tthree\t4\n",
+         Cost(6, CostNotWhole, kMol)},
+        {"a text past the limit", tooLong, At(tooLongLine, TooLong)},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.what);
         const PastedShips read = ReadPastedText(c.text);
         ASSERT_TRUE(read.refusal);
-        EXPECT_EQ(read.refusal->line, c.line);
-        EXPECT_EQ(read.refusal->sentence, c.sentence);
+        EXPECT_EQ(read.refusal->line, c.refusal.line);
+        EXPECT_EQ(read.refusal->fault, c.refusal.fault);
+        EXPECT_EQ(*read.refusal, c.refusal);
         EXPECT_TRUE(read.ships.empty());
+        EXPECT_TRUE(read.lines.empty());
     }
 }
 
@@ -224,7 +286,7 @@ TEST(PasteText, ATextOfExactlyTheLimitIsRead) {
     const std::string row = "Scout\t10\t5\t2\t50\n";
     const std::string atLimit = row + std::string(kPasteTextLimit - row.size(), '\n');
     const PastedShips read = ReadPastedText(atLimit);
-    ASSERT_FALSE(read.refusal) << read.refusal->sentence;
+    ASSERT_FALSE(read.refusal) << "line " << read.refusal->line;
     ExpectSame(read.ships, {kThree[0]});
     EXPECT_TRUE(ReadPastedText(atLimit + "\n").refusal);
 }
@@ -267,7 +329,7 @@ TEST(PasteText, PasteAppendsEveryShipWhileTheFleetHasRoom) {
         const PasteResult result = PasteIntoFleet(state, 2, FleetOfThree());
 
         if (c.pasted) {
-            ASSERT_FALSE(result.refusal) << result.refusal->sentence;
+            ASSERT_FALSE(result.refusal) << "line " << result.refusal->line;
             EXPECT_EQ(result.appended, 3);
             const auto entries = FleetEntries(state, 2);
             ASSERT_EQ(entries.size(), static_cast<std::size_t>(c.held + 3));
@@ -280,10 +342,8 @@ TEST(PasteText, PasteAppendsEveryShipWhileTheFleetHasRoom) {
             ASSERT_TRUE(result.refusal);
             EXPECT_EQ(result.appended, 0);
             // The heading is line 1; the third ship, on line 4, would be the 51st.
-            EXPECT_EQ(result.refusal->line, 4);
-            EXPECT_EQ(
-                result.refusal->sentence,
-                "Nothing pasted: line 4 would be ship 51 of fleet 2; a fleet holds 50 ships.");
+            EXPECT_EQ(*result.refusal,
+                      (PasteRefusal{.line = 4, .fault = PasteFault::FleetFull, .fleet = 2}));
             ExpectFleetsAsBefore(state, before);
         }
     }
@@ -307,8 +367,27 @@ TEST(PasteText, ARefusedPasteLeavesEveryFleetAsItWas) {
         ExpectFleetsAsBefore(state, before);
     }
     AppState state = WithFleets(5);
-    EXPECT_EQ(PasteIntoFleet(state, 4, FleetOfThree()).refusal->sentence,
-              "Nothing pasted: there is no fleet 4.");
+    const PasteResult noFleet = PasteIntoFleet(state, 4, FleetOfThree());
+    ASSERT_TRUE(noFleet.refusal);
+    EXPECT_EQ(*noFleet.refusal, (PasteRefusal{.fault = PasteFault::NoSuchFleet, .fleet = 4}));
+}
+
+TEST(PasteText, AFleetTakesNoMoreThanItsRoomFromAnyText) {
+    // 51 ships, a Total row among them: the 51st stands on line 53.
+    std::string text = "Fleet 1\tDUR\tTRI\tMOL\tMC\n";
+    for (int i = 1; i <= kFleetRoom + 1; ++i) {
+        text += "Scout\t1\t2\t3\t4\n";
+        if (i == 10) {
+            text += "Total\t10\t20\t30\t40\n";
+        }
+    }
+    AppState state = WithFleets(0);
+    const AppState before = state;
+    const PasteResult result = PasteIntoFleet(state, 3, text);
+    ASSERT_TRUE(result.refusal);
+    EXPECT_EQ(*result.refusal,
+              (PasteRefusal{.line = 53, .fault = PasteFault::FleetFull, .fleet = 3}));
+    ExpectFleetsAsBefore(state, before);
 }
 
 TEST(PasteText, APastedShipGoesIntoAnyFleet) {
@@ -323,4 +402,4 @@ TEST(PasteText, APastedShipGoesIntoAnyFleet) {
 }
 
 } // namespace
-} // namespace korvane::ui
+} // namespace korvane

@@ -95,5 +95,20 @@ TEST(Records, NamesMixingAsciiAndHighBytesKeepEveryCharacterInOrder) {
     EXPECT_EQ(DecodeName(ascii), "Ram ");
 }
 
+TEST(Records, TheCharactersOfANameAreExactlyThoseOfWindows1252) {
+    // The edges of each run of the code page, then code points just outside them.
+    EXPECT_TRUE(IsWindows1252Character(U'\0'));
+    EXPECT_TRUE(IsWindows1252Character(U'\x7F'));
+    EXPECT_TRUE(IsWindows1252Character(U'\u0081')); // unassigned, kept as its own value
+    EXPECT_TRUE(IsWindows1252Character(U'\u00A0'));
+    EXPECT_TRUE(IsWindows1252Character(U'\u00FF'));
+    EXPECT_TRUE(IsWindows1252Character(U'\u20AC'));
+    EXPECT_TRUE(IsWindows1252Character(U'\u0178'));
+    for (const char32_t outside : {U'\u0080', U'\u0082', U'\u009F', U'\u0100', U'\u03A9', U'\u2400',
+                                   U'\uFEFF', U'\U0001F680'}) {
+        EXPECT_FALSE(IsWindows1252Character(outside)) << static_cast<unsigned>(outside);
+    }
+}
+
 } // namespace
 } // namespace korvane

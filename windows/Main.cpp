@@ -4,12 +4,13 @@
 #include "windows/Main.h"
 
 #include "costing/fleets.h"
+#include "fleettext/copytext.h"
+#include "fleettext/pastetext.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/gamefiles.h"
 #include "gamedata/roster.h"
 #include "windows/controls.h"
-#include "windows/copytext.h"
-#include "windows/pastetext.h"
+#include "windows/words.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -42,6 +43,37 @@ constexpr std::array<int, kFleetCount> kFleetOffset = {0, 2040, 4320};
 
 QString FleetName(const char* base, int fleet) {
     return QString("%1%2").arg(base).arg(fleet);
+}
+
+// The text as UTF-8, every character kept: a lone surrogate, which a clipboard on
+// Windows can hold, becomes the three bytes of its code unit, which the paste refuses
+// as no character, where Qt's own conversion would put a '?' in its place.
+std::string Utf8(const QString& text) {
+    std::string utf8;
+    utf8.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else if (c < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            utf8 += static_cast<char>(0xE0 | (c >> 12));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xF0 | (c >> 18));
+            utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
 }
 
 } // namespace
@@ -123,8 +155,9 @@ void Main::MakeFleetPanel(int fleet) {
     // line; the list's context menu offers the same.
     AddMenuAction(panel.list, QString("Copy Fleet %1").arg(fleet), QKeySequence::Copy,
                   Qt::WidgetShortcut, this, [this, fleet] { lstFleet_Copy(fleet); });
-    // Paste appends the ships of a copied fleet or ship; there is nothing to paste into
-    // until the catalogue has loaded, as the next load of Main would empty the fleets.
+    // Paste appends the ships of a copied fleet or ship. There is nothing to paste into
+    // until the catalogue has loaded, as the next load of Main would empty the fleets:
+    // the entry, and with it its key, is enabled by Load once it has, and only then.
     panel.paste =
         AddMenuAction(panel.list, QString("Paste into Fleet %1").arg(fleet), QKeySequence::Paste,
                       Qt::WidgetShortcut, this, [this, fleet] { lstFleet_Paste(fleet); });
@@ -209,16 +242,13 @@ void Main::cmdDelete_Click(int fleet) {
 }
 
 void Main::lstFleet_Paste(int fleet) {
-    if (state_.SpecLoaded != 1) {
-        return;
-    }
     // Only the head of a long text is converted: a text past the limit is refused
     // whatever follows, and each UTF-16 unit takes at least one byte of UTF-8.
     QString text = QGuiApplication::clipboard()->text();
     text.truncate(static_cast<qsizetype>(kPasteTextLimit) + 1);
-    const PasteResult result = PasteIntoFleet(state_, fleet, text.toStdString());
+    const PasteResult result = PasteIntoFleet(state_, fleet, Utf8(text));
     if (result.refusal) {
-        lblPasteError_->setText(QString::fromStdString(result.refusal->sentence));
+        lblPasteError_->setText(PasteRefusalText(*result.refusal));
         return;
     }
     lblPasteError_->clear();

@@ -3,10 +3,7 @@
 
 #include "windows/form.h"
 
-#include "windows/Main.h"
 #include "windows/controls.h"
-#include "windows/frmBuildShip.h"
-#include "windows/frmHullList.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -71,7 +68,7 @@ void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-FormHost::FormHost(AppState& state) : state_(state) {}
+FormHost::FormHost(AppState& state, FormFactory make) : state_(state), make_(std::move(make)) {}
 
 FormHost::~FormHost() {
     for (auto& form : open_) {
@@ -86,22 +83,10 @@ Form* FormHost::Find(FormId id) const {
     return open_[Slot(id)].data();
 }
 
-Form* FormHost::Create(FormId id) {
-    switch (id) {
-    case FormId::Main:
-        return new Main(*this, state_);
-    case FormId::HullList:
-        return new frmHullList(*this, state_);
-    case FormId::BuildShip:
-        return new frmBuildShip(*this, state_);
-    }
-    return nullptr;
-}
-
 void FormHost::Show(FormId id) {
     Form* form = Find(id);
     if (form == nullptr) {
-        form = Create(id);
+        form = make_(id, *this, state_);
         open_[Slot(id)] = form;
         Cycle(id, CycleMoment::Load);
         form->Load();

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace korvane::ui {
@@ -80,11 +81,15 @@ private:
     FormId id_;
 };
 
+// Makes a new window of the given kind, not yet loaded, for the host to own.
+using FormFactory = std::function<Form*(FormId, FormHost&, AppState&)>;
+
 class FormHost : public QObject {
     Q_OBJECT
 
 public:
-    explicit FormHost(AppState& state);
+    // The host makes its windows with make, which knows the windows built on this layer.
+    FormHost(AppState& state, FormFactory make);
     ~FormHost() override;
 
     // A window made afresh first has the cycle's Load moment run for it, then its own
@@ -109,7 +114,6 @@ signals:
     void AllUnloaded();
 
 private:
-    Form* Create(FormId id);
     void EndIfNoneLeft();
 
     struct Pair {
@@ -118,6 +122,7 @@ private:
     };
 
     AppState& state_;
+    FormFactory make_;
     std::array<QPointer<Form>, 3> open_;
     std::vector<Pair> standing_;            // pairs the cycle left open together
     std::vector<QPointer<Form>> unloading_; // hidden, destroyed once their event ends

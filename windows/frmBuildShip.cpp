@@ -248,11 +248,15 @@ const HullSpec& frmBuildShip::Hull() const {
     return hull != nullptr ? *hull : none;
 }
 
+int frmBuildShip::Launchers() const {
+    // A damaged catalogue may hold a negative maximum: it mounts nothing.
+    return std::max<int>(Hull().Tubes, 0);
+}
+
 void frmBuildShip::Load() {
     fit_.hull = state_.SelectedHull;
     const HullSpec& h = Hull();
-    // A damaged catalogue may hold negative maxima: they mount nothing.
-    const int tubes = std::max<int>(h.Tubes, 0);
+    const int tubes = Launchers();
     const int beams = std::max<int>(h.Beams, 0);
 
     if (h.Bays > 0) {
@@ -324,7 +328,7 @@ FitOut frmBuildShip::Parts() const {
     if ((parts.beam = at(state_.BeamTable, fit_.beam)) != nullptr) {
         parts.beamCount = fit_.beamCount;
     }
-    if (Hull().Tubes > 0 && (parts.torp = at(state_.TorpTable, fit_.torp)) != nullptr) {
+    if (Launchers() > 0 && (parts.torp = at(state_.TorpTable, fit_.torp)) != nullptr) {
         parts.tubeCount = fit_.tubeCount;
     }
     parts.engine = at(state_.EngineTable, fit_.engine);

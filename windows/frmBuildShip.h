@@ -7,7 +7,7 @@
 #pragma once
 
 #include "costing/shipcost.h"
-#include "windows/copytext.h"
+#include "fleettext/copytext.h"
 #include "windows/form.h"
 
 #include <array>
@@ -73,6 +73,9 @@ private:
     void Reprice();
     void LoadPicture(const HullSpec& hull);
     const HullSpec& Hull() const;
+    // How many torpedo launchers the hull mounts at most; with none, its torpedo list
+    // is disabled and no torpedo is priced.
+    int Launchers() const;
 
     void MakePartColumns();
     void MakePartPickers();

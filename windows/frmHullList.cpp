@@ -4,7 +4,7 @@
 #include "windows/frmHullList.h"
 
 #include "windows/controls.h"
-#include "windows/copytext.h"
+#include "windows/words.h"
 
 namespace korvane::ui {
 
@@ -33,7 +33,7 @@ void frmHullList::Load() {
             // The hull's figures, to read before opening it: shown on hover and told
             // by a screen reader.
             QListWidgetItem* line = lstHullList_->item(lstHullList_->count() - 1);
-            const QString figures = QString::fromStdString(HullFigures(*hull));
+            const QString figures = HullFigures(*hull);
             line->setData(Qt::ToolTipRole, figures);
             line->setData(Qt::AccessibleDescriptionRole, figures);
         } else {

@@ -3,7 +3,7 @@
 
 // The build window: hull figures and picture, part lists, counts, costs and adds.
 #include "driver.h"
-#include "windows/copytext.h"
+#include "fleettext/copytext.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -296,26 +296,26 @@ private slots:
         QVERIFY(s.Key(bar, Qt::Key_Left));
         const HullSpec& h = game.hulls[static_cast<std::size_t>(hull - 1)];
         FitOut fit;
-        ui::PricedShip ship;
+        PricedShip ship;
         ship.hull = h.Name;
         ship.bays = h.Bays;
         QString figure;
         QString shown;
         if (list == "lstEngineList") {
             fit.engine = &game.engines[kLine];
-            ship.engines = ui::ShipPart{fit.engine->Name, h.Engines};
+            ship.engines = ShipPart{fit.engine->Name, h.Engines};
             figure = "lblEngCost";
             shown = QString::number(fit.engine->MC);
         } else if (list == "lstBeamList") {
             fit.beam = &game.beams[kLine];
             fit.beamCount = bar->value();
-            ship.beams = ui::ShipPart{fit.beam->Name, fit.beamCount};
+            ship.beams = ShipPart{fit.beam->Name, fit.beamCount};
             figure = "lblBeamCost";
             shown = QString::number(fit.beam->MC);
         } else {
             fit.torp = &game.torps[kLine];
             fit.tubeCount = bar->value();
-            ship.tubes = ui::ShipPart{fit.torp->Name, fit.tubeCount};
+            ship.tubes = ShipPart{fit.torp->Name, fit.tubeCount};
             figure = "lblTubeCost";
             shown = QString::number(fit.torp->TubeMC);
         }
@@ -339,7 +339,7 @@ private slots:
         QGuiApplication::clipboard()->clear();
         QTest::keySequence(parts, QKeySequence::Copy);
         Session::Settle();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(ui::ShipText(ship)));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(ShipText(ship)));
     }
 
     void countFollowsADragOnlyWhenItEnds() {

@@ -474,31 +474,31 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QStringList>("pasted"); // rows appended (with copyOf, that fleet's)
-        QTest::addColumn<int>("refusedAt");      // the line refused, or 0
-        QTest::addColumn<QString>("reason");     // what the refusal's sentence says of it
+        QTest::addColumn<QString>("refusal");    // the sentence that says why not, or empty
         const QList<Way> ways = Ways(QKeySequence::Paste);
         QVERIFY(ways.size() >= 2);
         const Way& key = ways.first();
         const auto accept = [&](const char* what, const Way& way, int copyOf, const QString& text,
                                 int fleet, const QStringList& pasted) {
             QTest::addRow("%s, %s", what, qPrintable(way.name))
-                << true << copyOf << text << fleet << way.name << way.keys << pasted << 0
-                << QString();
+                << true << copyOf << text << fleet << way.name << way.keys << pasted << QString();
         };
         const auto refuse = [&](const char* what, const Way& way, const QString& text, int fleet,
-                                int line, const QString& reason) {
+                                const QString& refusal) {
             QTest::addRow("%s, %s", what, qPrintable(way.name))
-                << true << 0 << text << fleet << way.name << way.keys << QStringList() << line
-                << reason;
+                << true << 0 << text << fleet << way.name << way.keys << QStringList() << refusal;
         };
+        const QString neither =
+            "Nothing pasted: line 1 begins neither a copied fleet nor a copied ship.";
+        const QString noCharacter =
+            "Nothing pasted: line 2: the name holds a character a hull's name cannot.";
         const QString twoShips =
             FleetOf({"Aldis Scout\t4\t5\t6\t50", "Orbital Work Dock\t-3\t0\t32767\t-32768"});
         for (const Way& way : ways) {
             accept("round trip of a copied fleet of three", way, 1, {}, 3, {});
-            refuse("text that is neither form", way, "Dear ally, my fleet is ready.", 1, 1,
-                   "begins neither a copied fleet nor a copied ship");
+            refuse("text that is neither form", way, "Dear ally, my fleet is ready.", 1, neither);
             QTest::addRow("catalogue not loaded, %s", qPrintable(way.name))
-                << false << 0 << twoShips << 1 << way.name << way.keys << QStringList() << 0
+                << false << 0 << twoShips << 1 << way.name << way.keys << QStringList()
                 << QString();
         }
         accept("a copied ship", key, 0,
@@ -512,39 +512,62 @@ private slots:
                {"Estrin Frigate\t1\t2\t3\t4"});
         accept("edited by hand: no heading, blanks around cells, no Total, blank lines after", key,
                0, " Gorsay Escort \t 7\t+8 \t-0\t9\n\n \t\n", 2, {"Gorsay Escort\t7\t8\t0\t9"});
+        accept("a ship added below the Total row", key, 0,
+               FleetOf({"Estrin Frigate\t1\t2\t3\t4"}) + "Gorsay Escort\t5\t6\t7\t8\n", 1,
+               {"Estrin Frigate\t1\t2\t3\t4", "Gorsay Escort\t5\t6\t7\t8"});
+        accept("blank lines before a copied fleet", key, 0, "\n \n\n" + twoShips, 3,
+               {"Aldis Scout\t4\t5\t6\t50", "Orbital Work Dock\t-3\t0\t32767\t-32768"});
+        accept("a byte-order mark before a ship row", key, 0,
+               QChar(0xFEFF) + QString("Estrin Frigate\t1\t2\t3\t4\n"), 1,
+               {"Estrin Frigate\t1\t2\t3\t4"});
+        accept("no-break spaces around a cost", key, 0,
+               QString::fromUtf8("Estrin Frigate\t\u00A01\u00A0\t2\t3\t4\n"), 1,
+               {"Estrin Frigate\t1\t2\t3\t4"});
         accept("the last two places of fleet 2", key, 0, FleetOf(ShipRows(2)), 2, ShipRows(2));
-        refuse("one ship past the room of fleet 2", key, FleetOf(ShipRows(3)), 2, 4,
-               "would be ship 51 of fleet 2; a fleet holds 50 ships");
-        refuse("more ships than a fleet holds", key, FleetOf(ShipRows(51)), 3, 52,
-               "would be ship 51; a fleet holds 50 ships");
-        refuse("a heading and Total but no ship", key, FleetOf({}).replace("\n\n", "\n"), 1, 1,
-               "holds no ship");
-        refuse("a row of four cells", key, FleetOf({"Scout\t1\t2\t3\t4", "Escort\t1\t2\t3"}), 1, 3,
-               "has 4 cells");
-        refuse("a cost that is not whole", key, FleetOf({"Scout\t1\t2.5\t3\t4"}), 1, 2,
-               "the TRI cost is not a whole number");
-        refuse("a cost past a fleet entry", key, FleetOf({"Scout\t1\t2\t3\t32768"}), 1, 2,
-               "the MC cost does not fit a fleet entry");
-        refuse("an empty name", key, FleetOf({"Scout\t1\t2\t3\t4", " \t1\t2\t3\t4"}), 3, 3,
-               "the ship has no name");
-        refuse("a name of 31 characters", key, FleetOf({QString(31, 'A') + "\t1\t2\t3\t4"}), 1, 2,
-               "longer than 30 characters");
+        refuse("one ship past the room of fleet 2", key, FleetOf(ShipRows(3)), 2,
+               "Nothing pasted: line 4 would be ship 51 of fleet 2; a fleet holds 50 ships.");
+        // Fleet 3 holds one ship: the 50th of the text is the first past its room.
+        refuse("more ships than a fleet holds", key, FleetOf(ShipRows(51)), 3,
+               "Nothing pasted: line 51 would be ship 51 of fleet 3; a fleet holds 50 ships.");
+        refuse("a heading and Total but no ship", key, FleetOf({}).replace("\n\n", "\n"), 1,
+               "Nothing pasted: the fleet at line 1 holds no ship.");
+        refuse("a row of four cells", key, FleetOf({"Scout\t1\t2\t3\t4", "Escort\t1\t2\t3"}), 1,
+               "Nothing pasted: line 3 has 4 cells; a ship needs a name and DUR, TRI, MOL, MC.");
+        refuse("a row of one cell", key, FleetOf({"Scout\t1\t2\t3\t4", "Escort"}), 1,
+               "Nothing pasted: line 3 has 1 cell; a ship needs a name and DUR, TRI, MOL, MC.");
+        refuse("a blank line between rows", key, FleetOf({"Scout\t1\t2\t3\t4", "", "Escort"}), 1,
+               "Nothing pasted: line 3 is blank; a ship needs a name and DUR, TRI, MOL, MC.");
+        refuse("a cost that is not whole", key, FleetOf({"Scout\t1\t2.5\t3\t4"}), 1,
+               "Nothing pasted: line 2: the TRI cost is not a whole number.");
+        refuse("a cost past a fleet entry", key, FleetOf({"Scout\t1\t2\t3\t32768"}), 1,
+               "Nothing pasted: line 2: the MC cost does not fit a fleet entry (-32768 to "
+               "32767).");
+        refuse("an empty name", key, FleetOf({"Scout\t1\t2\t3\t4", " \t1\t2\t3\t4"}), 3,
+               "Nothing pasted: line 3: the ship has no name.");
+        refuse("a quoted name not closed", key, FleetOf({"\"Scout\t1\t2\t3\t4"}), 3,
+               "Nothing pasted: line 2: the name's quotation marks do not close it.");
+        refuse("a name of 31 characters", key, FleetOf({QString(31, 'A') + "\t1\t2\t3\t4"}), 1,
+               "Nothing pasted: line 2: the name is longer than 30 characters.");
         refuse("a name with a character no hull's name holds", key,
-               FleetOf({QString::fromUtf8("Rocket \U0001F680\t1\t2\t3\t4")}), 1, 2,
-               "holds a character a hull's name cannot");
+               FleetOf({QString::fromUtf8("Rocket \U0001F680\t1\t2\t3\t4")}), 1, noCharacter);
+        // A lone surrogate, which a clipboard on Windows can hold: refused, not read as '?'.
+        refuse("a name with a lone surrogate", key,
+               FleetOf({"Sc" + QString(QChar(0xD800)) + "out\t1\t2\t3\t4"}), 1, noCharacter);
         refuse("a ship whose first line has cells", key,
-               "Scout\t1\nDUR\tTRI\tMOL\tMC\n1\t2\t3\t4\n", 1, 1,
-               "a copied ship's first line is its name alone");
+               "Scout\t1\nDUR\tTRI\tMOL\tMC\n1\t2\t3\t4\n", 1,
+               "Nothing pasted: line 1 has 2 cells; a copied ship's first line is its name "
+               "alone.");
         refuse("a ship whose cost has three cells", key, "Scout\nDUR\tTRI\tMOL\tMC\n1\t2\t3\n", 1,
-               3, "a ship's cost is DUR, TRI, MOL, MC");
-        refuse("an empty clipboard", key, "", 2, 1, "is empty");
+               "Nothing pasted: line 3 has 3 cells; a ship's cost is DUR, TRI, MOL, MC.");
+        refuse("an empty clipboard", key, "", 2,
+               "Nothing pasted: line 1 is empty; there is no ship to paste.");
         // Control characters and a NUL.
-        refuse("binary junk", key, QString::fromLatin1("\x01\x02\xff\x7f junk", 10), 1, 1,
-               "begins neither");
+        refuse("binary junk", key, QString::fromLatin1("\x01\x02\xff\x7f junk", 10), 1, neither);
         // 70000 characters of 100-character lines: the line running past the limit is
         // the one that holds its 65537th byte.
         refuse("a text past 64 KiB", key, QString(QString(99, 'x') + '\n').repeated(700), 1,
-               65536 / 100 + 1, "runs past the 64 KiB a paste reads");
+               "Nothing pasted: line 656 runs past the 64 KiB a paste reads; a copied fleet or "
+               "ship is far shorter.");
     }
     void pasteIntoAFleet() {
         QFETCH(bool, catalogue);
@@ -554,8 +577,7 @@ private slots:
         QFETCH(QString, way);
         QFETCH(QKeySequence, keys);
         QFETCH(QStringList, pasted);
-        QFETCH(int, refusedAt);
-        QFETCH(QString, reason);
+        QFETCH(QString, refusal);
         Session s;
         if (catalogue) {
             QVERIFY(FillFleets(s));
@@ -581,7 +603,7 @@ private slots:
             QCOMPARE(pasted.size(), 3);
         }
         QList<QStringList> expected = FleetRows(s.state());
-        if (refusedAt == 0 && catalogue) {
+        if (refusal.isEmpty() && catalogue) {
             expected[fleet - 1] += pasted;
         }
         list->setFocus(Qt::TabFocusReason);
@@ -595,15 +617,13 @@ private slots:
             // Nothing to paste into: nothing at all changes, the catalogue's sentence stays.
             QCOMPARE(Screen(main), before);
             QCOMPARE(s.Text(FormId::Main, "lblError"), kSpec);
-        } else if (refusedAt == 0) {
+        } else if (refusal.isEmpty()) {
             QCOMPARE(said, QString());
             // The last ship pasted shows in the list.
             QVERIFY(list->viewport()->rect().contains(
                 list->visualItemRect(list->item(list->count() - 1))));
         } else {
-            const QRegularExpression line(
-                QString("^Nothing pasted: .*\\bline %1\\b").arg(refusedAt));
-            QVERIFY2(line.match(said).hasMatch() && said.contains(reason), qPrintable(said));
+            QCOMPARE(said, refusal);
             QCOMPARE(WithoutPasteLine(Screen(main)), WithoutPasteLine(before));
         }
     }
@@ -641,6 +661,46 @@ private slots:
         QCOMPARE(s.state().Fleets[1][0].Name, s.state().Fleets[0][0].Name);
         QVERIFY(ShowsFleets(s));
         QCOMPARE(s.Lines(FormId::Main, "lstFleet2"), s.Lines(FormId::Main, "lstFleet1"));
+    }
+
+    // Every name a fleet entry can hold copies and pastes back to the same entry: blank
+    // (a damaged hull record), with leading blanks, the word of the Total row, with
+    // quotes, with control characters.
+    void everyNameCopiesAndPastesBack() {
+        Session s;
+        QVERIFY(LoadCatalogue(s.state(), s.dir().path()).ok);
+        const auto padded = [](std::string name) {
+            name.resize(30, ' ');
+            return name;
+        };
+        const std::vector<FleetShip> odd = {
+            {padded(""), 1, 2, 3, 4},
+            {padded("  Leading Blanks"), 5, 6, 7, 8},
+            {padded("Total"), 9, 9, 9, 9},
+            {padded("\"Quoted\" Name"), 0, 0, 0, 0},
+            {padded(std::string("Tab\tNUL\0", 8)), -1, -2, -3, -4},
+        };
+        QVERIFY(AppendToFleet(s.state(), 1, odd).appended);
+        s.Start();
+        ui::Form* main = s.Window(FormId::Main);
+        QVERIFY(Activate(main));
+        if (NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
+        }
+        auto* from = s.Control<QListWidget>(FormId::Main, "lstFleet1");
+        auto* to = s.Control<QListWidget>(FormId::Main, "lstFleet3");
+        QVERIFY(from != nullptr && to != nullptr);
+        QVERIFY(Copy(Ways(QKeySequence::Copy).first(), from, nullptr, {}, "Copy Fleet 1", {}));
+        QVERIFY(Paste(Ways(QKeySequence::Paste).first(), to, 3,
+                      QGuiApplication::clipboard()->text(), {}));
+        QCOMPARE(s.Text(FormId::Main, "lblPasteError"), QString());
+        const auto pasted = FleetEntries(s.state(), 3);
+        QCOMPARE(pasted.size(), odd.size());
+        for (std::size_t i = 0; i < odd.size(); ++i) {
+            QCOMPARE(QString::fromStdString(pasted[i].Name), QString::fromStdString(odd[i].Name));
+            QCOMPARE(EntryRow(pasted[i]), EntryRow(odd[i]));
+        }
+        QVERIFY(ShowsFleets(s));
     }
 
     // A refusal shows beside the fleets, clear of every other control and heard by a

@@ -4,6 +4,7 @@
 #include "driver.h"
 
 #include "windows/controls.h"
+#include "windows/windowset.h"
 
 #include <QApplication>
 
@@ -32,7 +33,8 @@ bool Fail(const QString& message) {
 
 Session::Session(const sample::GameData& game)
     : previousDir_(std::filesystem::current_path()), dir_(game),
-      state_(std::make_unique<AppState>()), host_(std::make_unique<ui::FormHost>(*state_)),
+      state_(std::make_unique<AppState>()),
+      host_(std::make_unique<ui::FormHost>(*state_, ui::MakeKorvaneWindow)),
       ended_(host_.get(), &ui::FormHost::AllUnloaded) {
     std::filesystem::current_path(dir_.path());
 }

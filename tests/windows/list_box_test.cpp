@@ -22,48 +22,58 @@ class ListBoxTest : public QObject {
 private slots:
     void initTestCase() { InitLook(); }
 
+    // Fleet 1 holds the ships of hulls 1 and 2; the gestures that could drop a pick
+    // work on the first line, so that a pick put back on another line shows.
     void clickFiresForThePlayersPicksOnly_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<int>("clicks");
-        QTest::addColumn<int>("picked"); // the list's ListIndex afterwards
-        QTest::addColumn<int>("ships");  // the lines, and the ships of fleet 1, afterwards
-        QTest::newRow("mouse on a line") << QStringList{"click 1"} << 1 << 1 << 2;
+        QTest::addColumn<int>("picked");      // the list's ListIndex afterwards
+        QTest::addColumn<QList<int>>("left"); // the hulls of fleet 1's ships afterwards
+        const QList<int> both = {1, 2};
+        const QList<int> second = {2};
+        QTest::newRow("mouse on a line") << QStringList{"click 0"} << 1 << 0 << both;
         QTest::newRow("mouse on the picked line again")
-            << QStringList{"click 1", "click 1"} << 2 << 1 << 2;
-        QTest::newRow("mouse on another line") << QStringList{"click 0", "click 1"} << 2 << 1 << 2;
-        QTest::newRow("mouse below the last line") << QStringList{"below"} << 0 << -1 << 2;
+            << QStringList{"click 0", "click 0"} << 2 << 0 << both;
+        QTest::newRow("mouse on another line")
+            << QStringList{"click 1", "click 0"} << 2 << 0 << both;
+        QTest::newRow("mouse below the last line") << QStringList{"below"} << 0 << -1 << both;
         QTest::newRow("mouse below the last line keeps the pick")
-            << QStringList{"click 1", "below"} << 1 << 1 << 2;
+            << QStringList{"click 0", "below"} << 1 << 0 << both;
         QTest::newRow("Shift and mouse below the last line keep the pick")
-            << QStringList{"click 1", "shift-below"} << 1 << 1 << 2;
+            << QStringList{"click 0", "shift-below"} << 1 << 0 << both;
         QTest::newRow("a drag from the picked line to below the last keeps the pick")
-            << QStringList{"click 1", "drag-below 1"} << 1 << 1 << 2;
+            << QStringList{"click 0", "drag-below 0"} << 1 << 0 << both;
         QTest::newRow("Ctrl and mouse on the picked line keep the pick")
-            << QStringList{"click 1", "ctrl-click 1"} << 2 << 1 << 2;
+            << QStringList{"click 0", "ctrl-click 0"} << 2 << 0 << both;
         QTest::newRow("Ctrl and mouse on another line pick it")
-            << QStringList{"click 0", "ctrl-click 1"} << 2 << 1 << 2;
+            << QStringList{"click 1", "ctrl-click 0"} << 2 << 0 << both;
         QTest::newRow("Ctrl and Space on the picked line keep the pick")
-            << QStringList{"click 1", "ctrl-key Space"} << 1 << 1 << 2;
+            << QStringList{"click 0", "ctrl-key Space"} << 1 << 0 << both;
         QTest::newRow("Space on the picked line")
-            << QStringList{"click 1", "key Space"} << 1 << 1 << 2;
+            << QStringList{"click 0", "key Space"} << 1 << 0 << both;
         QTest::newRow("Delete after Ctrl and mouse on the picked line removes it")
-            << QStringList{"click 1", "ctrl-click 1", "delete"} << 2 << -1 << 1;
+            << QStringList{"click 0", "ctrl-click 0", "delete"} << 2 << -1 << second;
         QTest::newRow("Delete after a click below the lines removes the pick")
-            << QStringList{"click 0", "below", "delete"} << 1 << -1 << 1;
-        QTest::newRow("Down to the next line") << QStringList{"click 0", "key Down"} << 2 << 1 << 2;
-        QTest::newRow("Down on the last line") << QStringList{"click 1", "key Down"} << 1 << 1 << 2;
-        QTest::newRow("End to the last line") << QStringList{"click 0", "key End"} << 2 << 1 << 2;
-        QTest::newRow("Up on the first line") << QStringList{"click 0", "key Up"} << 1 << 0 << 2;
+            << QStringList{"click 0", "below", "delete"} << 1 << -1 << second;
+        QTest::newRow("Delete after a drag below the lines removes the pick")
+            << QStringList{"click 0", "drag-below 0", "delete"} << 1 << -1 << second;
+        QTest::newRow("Down to the next line")
+            << QStringList{"click 0", "key Down"} << 2 << 1 << both;
+        QTest::newRow("Down on the last line")
+            << QStringList{"click 1", "key Down"} << 1 << 1 << both;
+        QTest::newRow("End to the last line")
+            << QStringList{"click 0", "key End"} << 2 << 1 << both;
+        QTest::newRow("Up on the first line") << QStringList{"click 0", "key Up"} << 1 << 0 << both;
         QTest::newRow("Home on the first line")
-            << QStringList{"click 0", "key Home"} << 1 << 0 << 2;
+            << QStringList{"click 0", "key Home"} << 1 << 0 << both;
         QTest::newRow("the program removes the picked line")
-            << QStringList{"click 1", "delete"} << 1 << -1 << 1;
+            << QStringList{"click 0", "delete"} << 1 << -1 << second;
     }
     void clickFiresForThePlayersPicksOnly() {
         QFETCH(QStringList, steps);
         QFETCH(int, clicks);
         QFETCH(int, picked);
-        QFETCH(int, ships);
+        QFETCH(QList<int>, left);
         Session s;
         QVERIFY(LoadCatalogue(s.state(), s.dir().path()).ok);
         for (std::int16_t hull = 1; hull <= 2; ++hull) {
@@ -130,8 +140,17 @@ private slots:
         }
         QCOMPARE(spy.count(), clicks);
         QCOMPARE(list->ListIndex(), picked);
-        QCOMPARE(list->count(), ships);
-        QCOMPARE(s.state().FleetCount[0], ships);
+        QStringList names;
+        for (const int hull : left) {
+            QVERIFY(s.state().Hull(static_cast<std::int16_t>(hull)) != nullptr);
+            names << QString::fromStdString(s.state().Hull(static_cast<std::int16_t>(hull))->Name);
+        }
+        QStringList fleet;
+        for (const std::string& name : FleetListing(s.state(), 1)) {
+            fleet << QString::fromStdString(name);
+        }
+        QCOMPARE(fleet, names);
+        QCOMPARE(s.Lines(FormId::Main, "lstFleet1"), names);
     }
 };
 

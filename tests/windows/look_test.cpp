@@ -18,6 +18,7 @@
 #include <QMap>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -192,12 +193,20 @@ private slots:
         QCOMPARE(form->maximumSize(), size);
         QVERIFY(!form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
+        QSignalSpy reported(form->windowHandle(), &QWindow::windowStateChanged);
         form->setWindowState(Qt::WindowMaximized);
         QVERIFY(!form->windowState().testFlag(Qt::WindowMaximized));
-        // Whatever the window system answers in the meantime is taken back too.
-        QTest::qWait(300);
-        QVERIFY(!form->windowState().testFlag(Qt::WindowMaximized));
-        QVERIFY(!form->windowHandle()->windowStates().testFlag(Qt::WindowMaximized));
+        // Whatever the window system answers is taken back too: wait until the last
+        // state it reported is not maximized and the window has its size again.
+        const auto standsAsItShould = [&] {
+            const bool lastNotMaximized =
+                reported.isEmpty() ||
+                reported.last().at(0).value<Qt::WindowState>() != Qt::WindowMaximized;
+            return lastNotMaximized && !form->windowState().testFlag(Qt::WindowMaximized) &&
+                   !form->windowHandle()->windowStates().testFlag(Qt::WindowMaximized) &&
+                   form->size() == size;
+        };
+        QTRY_VERIFY(standsAsItShould());
         QCOMPARE(form->size(), size);
     }
 

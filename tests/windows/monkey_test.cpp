@@ -62,6 +62,8 @@ Fleets FleetsOf(const AppState& state) {
 struct Before {
     Fleets fleets;
     const QWidget* main = nullptr;
+    std::array<const QWidget*, 3> windows{}; // each window open, by FormId
+    bool racePicked = false;                 // set after the action: a race button pressed
     bool catalogue = false;
     std::optional<Entry> shown;            // the ship on the build window
     std::array<int, kFleetCount> picked{}; // the picked line of each fleet list, or -1
@@ -69,6 +71,9 @@ struct Before {
     explicit Before(Session& s)
         : fleets(FleetsOf(s.state())), main(s.Window(FormId::Main)),
           catalogue(s.state().SpecLoaded == 1) {
+        for (const FormId id : {FormId::Main, FormId::HullList, FormId::BuildShip}) {
+            windows[static_cast<std::size_t>(id)] = s.Window(id);
+        }
         picked.fill(-1);
         if (s.Open().contains(FormId::BuildShip)) {
             Entry ship;
@@ -185,8 +190,49 @@ QString Act(Session& s, std::mt19937& random, QString& pressed) {
     return "click " + what;
 }
 
+// Two windows the window cycle lets stand open together, as worked out from its table
+// and the actions, apart from what the form layer records.
+struct KeptPair {
+    const QWidget* window = nullptr;
+    const QWidget* kept = nullptr;
+};
+
+// The pair kept open after an action, from the one before: a window loaded afresh by
+// the action keeps open what its table rule keeps without a catalogue, if that window
+// was open before and the catalogue had not loaded then; a race pick drops what its
+// rule unloads; a pair ends with either window.
+std::optional<KeptPair> KeptAfter(std::optional<KeptPair> pair, const Before& before, Session& s) {
+    const auto now = [&](FormId id) -> const QWidget* {
+        return s.Window(id);
+    };
+    const auto was = [&](FormId id) {
+        return before.windows[static_cast<std::size_t>(id)];
+    };
+    for (const ui::CycleRule& rule : ui::kWindowCycle) {
+        if (rule.when == ui::CycleMoment::Load && rule.keptWithoutCatalogue && !before.catalogue &&
+            now(rule.window) != nullptr && now(rule.window) != was(rule.window) &&
+            was(rule.unloads) != nullptr) {
+            pair = KeptPair{now(rule.window), was(rule.unloads)};
+        }
+        if (rule.when == ui::CycleMoment::RacePick && before.racePicked && pair &&
+            (pair->kept == was(rule.unloads) || pair->window == was(rule.unloads))) {
+            pair.reset();
+        }
+    }
+    if (pair) {
+        const QList<FormId> open = s.Open();
+        const auto isOpen = [&](const QWidget* w) {
+            return std::any_of(open.begin(), open.end(), [&](FormId id) { return now(id) == w; });
+        };
+        if (!isOpen(pair->window) || !isOpen(pair->kept)) {
+            pair.reset();
+        }
+    }
+    return pair;
+}
+
 // Every rule that must hold between two actions; the first one broken, or empty.
-QString Broken(Session& s) {
+QString Broken(Session& s, const std::optional<KeptPair>& kept) {
     const AppState& state = s.state();
     for (int f = 1; f <= kFleetCount; ++f) {
         if (state.FleetCount[static_cast<std::size_t>(f - 1)] < 0 ||
@@ -196,8 +242,12 @@ QString Broken(Session& s) {
     }
     const QList<FormId> open = s.Open();
     // One window at a time, or a pair the window cycle keeps together.
+    const auto both = [&](const QWidget* a, const QWidget* b) {
+        return (s.Window(open[0]) == a && s.Window(open[1]) == b) ||
+               (s.Window(open[0]) == b && s.Window(open[1]) == a);
+    };
     const bool allowed =
-        open.size() == 1 || (open.size() == 2 && s.host().MayStandTogether(open[0], open[1]));
+        open.size() == 1 || (open.size() == 2 && kept && both(kept->window, kept->kept));
     if (!allowed) {
         return QString("open windows: %1").arg(open.size());
     }
@@ -343,15 +393,18 @@ private slots:
         }
         s.Start();
         std::mt19937 random(seed);
+        std::optional<KeptPair> kept;
         for (int step = 1; step <= kActionsPerRow; ++step) {
             if (variant == "engspec comes back" && step == kActionsPerRow / 4) {
                 // The player puts the file back while the program runs; the next load
                 // of Main finds the catalogue whole.
                 s.dir().Write("engspec.dat", engines);
             }
-            const Before before(s);
+            Before before(s);
             QString pressed;
             const QString done = Act(s, random, pressed);
+            before.racePicked = pressed.startsWith("cmdPickRace");
+            kept = KeptAfter(kept, before, s);
             if (QTest::currentTestFailed()) {
                 QFAIL(qPrintable(
                     QString("seed %1 step %2: %3 failed").arg(seed).arg(step).arg(done)));
@@ -371,7 +424,7 @@ private slots:
                                                          .arg(step)
                                                          .arg(done, said)));
             }
-            const QString broken = Broken(s);
+            const QString broken = Broken(s, kept);
             QVERIFY2(
                 broken.isEmpty(),
                 qPrintable(

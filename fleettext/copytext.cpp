@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/copytext.h"
+#include "fleettext/copytext.h"
 
 #include <initializer_list>
 #include <string>
 
-namespace korvane::ui {
+namespace korvane {
 
 namespace {
 
@@ -32,23 +32,43 @@ void AddCostRow(std::string& text, std::string_view first, std::int64_t dur, std
 } // namespace
 
 std::string CopiedName(std::string_view name) {
-    std::string copied(name);
-    for (char& c : copied) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            c = ' ';
+    name = name.substr(0, name.find_last_not_of(' ') + 1);
+    std::string copied;
+    copied.reserve(name.size() + 2);
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            // U+2400 + byte, or U+2421 for DEL, in UTF-8: E2 90 80+.
+            copied += "\xE2\x90";
+            copied += static_cast<char>(0x80 + (byte == 0x7F ? 0x21 : byte));
+        } else {
+            copied += c;
         }
     }
-    copied.erase(copied.find_last_not_of(' ') + 1);
-    return copied;
+    const bool quoted =
+        copied.empty() || copied.front() == ' ' || copied.front() == '"' || copied == kTotalWord;
+    if (!quoted) {
+        return copied;
+    }
+    std::string text = "\"";
+    for (const char c : copied) {
+        text += c;
+        if (c == '"') {
+            text += '"';
+        }
+    }
+    text += '"';
+    return text;
 }
 
 std::string FleetText(int fleet, std::span<const FleetShip> ships, const ShipCost& total) {
     std::string text;
-    AddRow(text, {"Fleet " + std::to_string(fleet), "DUR", "TRI", "MOL", "MC"});
+    const auto& [dur, tri, mol, mc] = kCostHeads;
+    AddRow(text, {"Fleet " + std::to_string(fleet), dur, tri, mol, mc});
     for (const FleetShip& ship : ships) {
         AddCostRow(text, CopiedName(ship.Name), ship.Dur, ship.Tri, ship.Mol, ship.MC);
     }
-    AddCostRow(text, "Total", total.Dur, total.Tri, total.Mol, total.MC);
+    AddCostRow(text, kTotalWord, total.Dur, total.Tri, total.Mol, total.MC);
     return text;
 }
 
@@ -66,38 +86,12 @@ std::string ShipText(const PricedShip& ship) {
         AddRow(text, {"Bays", std::to_string(ship.bays)});
     }
     addPart("Tubes", ship.tubes);
-    AddRow(text, {"DUR", "TRI", "MOL", "MC"});
+    const auto& [dur, tri, mol, mc] = kCostHeads;
+    AddRow(text, {dur, tri, mol, mc});
     const ShipCost& c = ship.cost;
     AddRow(text, {std::to_string(c.Dur), std::to_string(c.Tri), std::to_string(c.Mol),
                   std::to_string(c.MC)});
     return text;
 }
 
-std::string HullFigures(const HullSpec& hull) {
-    std::string text;
-    const auto add = [&text](std::string_view word, std::int64_t value, std::string_view after) {
-        text += word;
-        text += ' ';
-        text += std::to_string(value);
-        text += after;
-    };
-    add("Tech", hull.Tech, ", ");
-    add("Mass", hull.Mass, ", ");
-    add("Crew", hull.Crew, ", ");
-    add("Fuel", hull.Fuel, ", ");
-    add("Cargo", hull.Cargo, ", ");
-    add("Engines", hull.Engines, ", ");
-    add("Beams", hull.Beams, ", ");
-    if (hull.Bays > 0) {
-        add("Bays", hull.Bays, "; ");
-    } else {
-        add("Tubes", hull.Tubes, "; ");
-    }
-    add("DUR", hull.Dur, ", ");
-    add("TRI", hull.Tri, ", ");
-    add("MOL", hull.Mol, ", ");
-    add("MC", hull.MC, "");
-    return text;
-}
-
-} // namespace korvane::ui
+} // namespace korvane

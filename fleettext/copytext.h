@@ -2,25 +2,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The texts a player takes out of Korvane: a fleet or a priced ship as plain text for
-// the clipboard, tab-separated, one row per line, each line ending in a line feed;
-// and a hull's figures in words for its hull-list line. Plain functions of the
-// values, UTF-8 in and out, so the windows only gather what they show.
+// the clipboard, tab-separated, one row per line, each line ending in a line feed.
+// Plain functions of the values, UTF-8 in and out; pastetext.h reads them back, and
+// every fleet entry copied reads back as the same entry.
 #pragma once
 
 #include "costing/shipcost.h"
 #include "gamedata/appstate.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-namespace korvane::ui {
+namespace korvane {
 
-// A catalogue name as copied text holds it: without the blanks that pad it to full
-// width, and with any control character (a tab or line end would break the rows) as
-// a blank.
+// The first cell of a fleet's last row, and the heads of a ship's four costs.
+inline constexpr std::string_view kTotalWord = "Total";
+inline constexpr std::array<std::string_view, 4> kCostHeads = {"DUR", "TRI", "MOL", "MC"};
+
+// A name as a copied text holds it, one cell that a paste reads back to the same name:
+// - the blanks that pad it to full width go;
+// - a control character (a tab or line end would break the rows) is written as its
+//   picture, U+2400 to U+241F and U+2421 for DEL, none of which a name can hold;
+// - a name that is empty, begins with a blank or a double quote, or is "Total" (the
+//   word of a fleet's last row) is put between double quotes, a quote inside doubled.
+// Any other name is written as it is.
 std::string CopiedName(std::string_view name);
 
 // A fleet: the heading row ("Fleet 2", DUR, TRI, MOL, MC), one row per ship in list
@@ -48,9 +57,4 @@ struct PricedShip {
 // Tubes), and its cost under the DUR, TRI, MOL, MC heads.
 std::string ShipText(const PricedShip& ship);
 
-// A hull's figures in words: "Tech 6, Mass 150, Crew 180, Fuel 260, Cargo 40,
-// Engines 2, Beams 4, Tubes 3; DUR 7, TRI 5, MOL 9, MC 100", with Bays in place of
-// Tubes for a hull with fighter bays.
-std::string HullFigures(const HullSpec& hull);
-
-} // namespace korvane::ui
+} // namespace korvane
