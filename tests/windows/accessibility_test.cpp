@@ -198,7 +198,9 @@ private slots:
         main("lblError", QAccessible::StaticText, "", "Error message");
         main("lblPasteError", QAccessible::StaticText, "", "Paste error message");
         for (int f = 1; f <= kFleetCount; ++f) {
-            main(QString("lstFleet%1").arg(f), QAccessible::List, QString("Fleet %1 ships").arg(f),
+            // Named with the fleet's size and totals: one ship of DUR 1, TRI 2, MOL 3, MC 4.
+            main(QString("lstFleet%1").arg(f), QAccessible::List,
+                 QString("Fleet %1 ships: 1, total DUR 1, TRI 2, MOL 3, MC 4").arg(f),
                  "Pick a ship to delete it from the fleet");
             main(QString("cmdDelete%1").arg(f), QAccessible::Button,
                  QString("Delete the picked ship from Fleet %1").arg(f), "");
@@ -212,8 +214,8 @@ private slots:
         main("lblCredits3", QAccessible::StaticText, "4", "Fleet 3 MC total");
 
         QTest::newRow("hull list lstHullList")
-            << FormId::HullList << "lstHullList" << QAccessible::List << "Hull to build"
-            << "The hulls this race builds; pick one to fit it out";
+            << FormId::HullList << "lstHullList" << QAccessible::List << "Lizard hull to build"
+            << "The hulls this race builds; Space or Return opens the current one to fit it out";
         QTest::newRow("hull list cmdHullQuit")
             << FormId::HullList << "cmdHullQuit" << QAccessible::Button << "Back to the races"
             << "";
@@ -274,7 +276,8 @@ private slots:
         QCOMPARE(iface->text(QAccessible::Description), description);
     }
 
-    // Each window is a window to a screen reader, named by its caption.
+    // Each window is a window to a screen reader, named by its caption; the build
+    // window's name adds its hull's.
     void windowsAreNamedWindows_data() {
         QTest::addColumn<FormId>("window");
         QTest::addColumn<QString>("caption");
@@ -290,7 +293,10 @@ private slots:
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(s.Window(window));
         QVERIFY(iface != nullptr);
         QCOMPARE(iface->role(), QAccessible::Window);
-        QCOMPARE(iface->text(QAccessible::Name), caption);
+        QCOMPARE(s.Window(window)->windowTitle(), caption);
+        const QString hull = QString::fromStdString(ShownHull(s).Name).trimmed();
+        QCOMPARE(iface->text(QAccessible::Name),
+                 window == FormId::BuildShip ? caption + ": " + hull : caption);
         // Its controls are its children, for a screen reader to find.
         QVERIFY(iface->childCount() > 0);
         QCOMPARE(iface->child(0)->parent()->object(), s.Window(window));
