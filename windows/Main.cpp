@@ -175,6 +175,13 @@ void Main::RefreshFleetTotals() {
         // A screen reader names the fleet's size and totals with the list, as it gets
         // the focus: a list's description is not read while a line is current.
         panel.list->setAccessibleName(FleetSaid(fleet));
+        // Each line tells its ship's cost, as a screen reader reads the line.
+        const auto ships = FleetEntries(state_, fleet);
+        for (int line = 0; line < panel.list->count() && line < std::ssize(ships); ++line) {
+            const FleetShip& ship = ships[static_cast<std::size_t>(line)];
+            panel.list->item(line)->setData(Qt::AccessibleDescriptionRole,
+                                            CostWords({ship.Dur, ship.Tri, ship.Mol, ship.MC}));
+        }
     }
 }
 

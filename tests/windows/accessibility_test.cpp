@@ -360,6 +360,31 @@ private slots:
                  QString::fromStdString(hull.Name));
     }
 
+    // A fleet's line tells its ship's cost, also once a Delete has moved it up.
+    void fleetLinesTellTheirShipsCost() {
+        Session s;
+        QVERIFY(LoadCatalogue(s.state(), s.dir().path()).ok);
+        s.state().SelectedHull = 1;
+        QVERIFY(AddToFleet(s.state(), 2, {1, 2, 3, 4}).added);
+        QVERIFY(AddToFleet(s.state(), 2, {-5, 60, 700, 8000}).added);
+        s.Start();
+        auto* list = s.Control<QListWidget>(FormId::Main, "lstFleet2");
+        QVERIFY(list != nullptr);
+        QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(lines != nullptr && lines->childCount() == 2);
+        QCOMPARE(lines->child(0)->text(QAccessible::Description),
+                 QString("DUR 1, TRI 2, MOL 3, MC 4"));
+        QCOMPARE(lines->child(1)->text(QAccessible::Description),
+                 QString("DUR -5, TRI 60, MOL 700, MC 8000"));
+        s.PickLine(list, 0);
+        s.Click(FormId::Main, "cmdDelete2");
+        // QAccessible keeps the lines it has handed out until the desktop's bridge tells
+        // it of the change: the line is read from the list.
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->data(Qt::AccessibleDescriptionRole).toString(),
+                 QString("DUR -5, TRI 60, MOL 700, MC 8000"));
+    }
+
     // A scroll bar reports its value and range; a list reports its lines and the one
     // picked.
     void scrollBarsAndListsReportTheirValues() {
