@@ -49,21 +49,30 @@ def words(text):
     return " ".join(re.findall(r"[a-z0-9]+", text.lower()))
 
 
-def step(what, keys, expected, settle=1.0):
-    """Presses keys, then checks that Orca said every expected piece, in words, in what
-    it spoke from the first key on."""
-    since = len(transcript())
-    for key in keys:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
-        time.sleep(0.3)
-    heard = quiet(since, settle)
-    said = words(heard)
-    missing = [e for e in expected if " %s " % words(e) not in " %s " % said]
-    print("%s  %s (%s)" % ("ok  " if not missing else "FAIL", what, " ".join(keys) or "no key"))
-    print("      heard: " + " / ".join(line for line in heard.splitlines() if line.strip()))
+def verdict(what, heard, expected, show=True):
+    """Checks that every expected piece, in words, is in heard; prints the verdict."""
+    said = " %s " % words(heard)
+    missing = [e for e in expected if " %s " % words(e) not in said]
+    print("%s  %s" % ("ok  " if not missing else "FAIL", what))
+    if show:
+        print("      heard: " + " / ".join(line for line in heard.splitlines() if line.strip()))
     if missing:
         print("      missing: " + " | ".join(missing))
         failures.append(what)
+
+
+def press(*keys):
+    for key in keys:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+        time.sleep(0.3)
+
+
+def step(what, keys, expected, settle=1.0):
+    """Presses keys, then checks what Orca said from the first key on; that."""
+    since = len(transcript())
+    press(*keys)
+    heard = quiet(since, settle)
+    verdict("%s (%s)" % (what, " ".join(keys)), heard, expected)
     return heard
 
 
@@ -142,8 +151,7 @@ def tab_to(win, name, limit=20):
         acc = focused(win)
         if acc is not None and acc.name == name:
             return True
-        subprocess.run(["xdotool", "key", "Tab"], check=True)
-        time.sleep(0.4)
+        press("Tab")
     return False
 
 
@@ -154,18 +162,12 @@ def figures(line):
 
 def main():
     app = wait_for(application, "application named Korvane on the accessibility bus")
-    main_window = wait_for(lambda: window(app, CAPTION), "main window")
+    wait_for(lambda: window(app, CAPTION), "main window")
     # Orca says its greeting once it runs; the steps start after it.
     wait_for(lambda: transcript().strip() or None, "word from Orca (is it running?)", 30)
     quiet(0, 1.5)
-    print("Orca runs; first words: " + " / ".join(transcript().splitlines()[:3]))
-
-    opening = transcript()
-    missing = [e for e in [CAPTION, "Show Federation hulls"]
-               if " %s " % words(e) not in " %s " % words(opening)]
-    print("%s  Main opens on the first race" % ("ok  " if not missing else "FAIL"))
-    if missing:
-        failures.append("Main opens")
+    verdict("Orca runs, Main opens on the first race", transcript(),
+            [CAPTION, "Show Federation hulls"])
     step("Tab to the Lizards", ["Tab"], ["Show Lizard hulls"])
 
     hulls = [None]
@@ -177,30 +179,20 @@ def main():
             return None
         hulls[0] = lst
         return win
-    step_keys = ["Return"]
     since = len(transcript())
-    for key in step_keys:
-        subprocess.run(["xdotool", "key", key], check=True)
-    hull_window = wait_for(hull_list, "hull list")
+    press("Return")
+    wait_for(hull_list, "hull list")
     lines = [hulls[0].getChildAtIndex(i) for i in range(hulls[0].childCount)]
     names = [line.name.strip() for line in lines]
-    heard = quiet(since, 1.5)
-    missing = [e for e in ["Hull List", "Lizard", names[0]]
-               if " %s " % words(e) not in " %s " % words(heard)]
-    print("%s  the hull list opens on the race and its first line (Return)" %
-          ("ok  " if not missing else "FAIL"))
-    print("      heard: " + " / ".join(l for l in heard.splitlines() if l.strip()))
-    if missing:
-        print("      missing: " + " | ".join(missing))
-        failures.append("hull list opens")
+    verdict("Return opens the hull list: the race and the first line", quiet(since, 1.5),
+            ["Hull List", "Lizard", names[0]])
 
     # The first armed hull after the first line: beams to count down, launchers.
     armed = next(i for i, line in enumerate(lines) if i > 0 and figures(line).get("Beams", 0) >= 2
                  and figures(line).get("Tubes", 0) >= 1)
     step("Down moves to the second line and opens nothing", ["Down"], [names[1]])
-    check_open = window(app, "Hull List") is not None and window(app, "Build Ship") is None
-    print(("ok    " if check_open else "FAIL  ") + "the hull list stays open")
-    if not check_open:
+    if window(app, "Hull List") is None or window(app, "Build Ship") is not None:
+        print("FAIL  Down opened the line")
         failures.append("Down opened the line")
     step("End moves to the last line", ["End"], [names[-1]])
     step("Home moves to the first line", ["Home"], [names[0]])
@@ -209,17 +201,10 @@ def main():
          [names[armed], "Beams %d" % figures(lines[armed])["Beams"]])
 
     since = len(transcript())
-    subprocess.run(["xdotool", "key", "Return"], check=True)
+    press("Return")
     build = wait_for(lambda: window(app, "Build Ship"), "build window")
-    heard = quiet(since, 1.5)
-    missing = [e for e in ["Build Ship", names[armed], "Back to the hull list"]
-               if " %s " % words(e) not in " %s " % words(heard)]
-    print("%s  Return opens the build window, named for the hull" %
-          ("ok  " if not missing else "FAIL"))
-    print("      heard: " + " / ".join(l for l in heard.splitlines() if l.strip()))
-    if missing:
-        print("      missing: " + " | ".join(missing))
-        failures.append("build window opens")
+    verdict("Return opens the build window, named for the hull", quiet(since, 1.5),
+            ["Build Ship", names[armed], "Back to the hull list"])
 
     beams = by(build, pyatspi.ROLE_LIST, name="Beam to fit")
     first_beam = beams.getChildAtIndex(0).name.strip()
@@ -230,41 +215,30 @@ def main():
     beam_mc = [a.name for a in descendants(build) if a.getRole() == pyatspi.ROLE_LABEL and
                a.description == "Beam MC cost" and a.name.isdigit()]
     expected = ["MC %s" % "".join(beam_mc[:1])] + costs(build, "Ship")
-    missing = [e for e in expected if " %s " % words(e) not in " %s " % words(heard)]
-    print("%s  ... the beam's MC and the ship's new cost: %s" %
-          ("ok  " if not missing else "FAIL", ", ".join(expected)))
-    if missing:
-        failures.append("beam's figures and ship's cost")
+    verdict("... the beam's MC and the ship's new cost: " + ", ".join(expected), heard, expected,
+            False)
 
     count = int(label(build, "Beam count"))
     step("Tab to the beam count", ["Tab", "Tab", "Tab"], ["Beam count"])
     heard = step("Left mounts one beam fewer: the count and the ship's cost", ["Left"],
                  ["%d" % (count - 1)])
     expected = costs(build, "Ship")
-    missing = [e for e in expected if " %s " % words(e) not in " %s " % words(heard)]
-    print("%s  ... the ship's new cost: %s" % ("ok  " if not missing else "FAIL",
-                                               ", ".join(expected)))
-    if missing:
-        failures.append("ship's cost after the count")
+    verdict("... the ship's new cost: " + ", ".join(expected), heard, expected, False)
 
     tab_to(build, "Add to Fleet 1")
     quiet(0, 1.0)
     heard = step("Add to Fleet 1", ["space"], ["Added", names[armed], "Fleet 1 ships 1"])
     ship = costs(build, "Ship")
-    missing = [e for e in ship if " %s " % words(e) not in " %s " % words(heard)]
-    print("%s  ... the fleet's total, one ship's cost: %s" % ("ok  " if not missing else "FAIL",
-                                                             ", ".join(ship)))
-    if missing:
-        failures.append("fleet's total after the add")
+    verdict("... the fleet's total, one ship's cost: " + ", ".join(ship), heard, ship, False)
 
     # Back to Main: BACK on the build window, then on the hull list.
     tab_to(build, "Back to the hull list")
-    subprocess.run(["xdotool", "key", "Return"], check=True)
+    press("Return")
     hull_window = wait_for(lambda: window(app, "Hull List"), "hull list again")
     time.sleep(1)
     tab_to(hull_window, "Back to the races")
     since = len(transcript())
-    subprocess.run(["xdotool", "key", "Return"], check=True)
+    press("Return")
     main_window = wait_for(lambda: window(app, CAPTION), "main window again")
     quiet(since, 1.5)
 
@@ -272,7 +246,8 @@ def main():
     step("Shift+Tab to fleet 1's list: the ship's name and the fleet's totals",
          ["shift+Tab"], ["Fleet 1 ships 1 total"] + ship + [names[armed]])
     step("Space picks the ship", ["space"], ["selected"])
-    step("Tab past fleet 2's list to fleet 1's Delete", ["Tab", "Tab"], ["Delete the picked ship from Fleet 1"])
+    step("Tab past fleet 2's list to fleet 1's Delete", ["Tab", "Tab"],
+         ["Delete the picked ship from Fleet 1"])
     step("Delete: what was deleted, fleet 1 empty, the focus back on its list", ["Return"],
          ["Deleted", names[armed], "Fleet 1 ships 0", "DUR 0", "MC 0"])
     back = focused(main_window)
