@@ -49,6 +49,7 @@ struct AppState {
     std::array<TorpSpec, kTorpCount> TorpTable{};
     std::array<BeamSpec, kBeamCount> BeamTable{};
     std::array<std::int16_t, kRosterSlots> RaceHulls{};
+    std::int16_t Race = -1; // 0..10, the race whose hulls RaceHulls holds; -1 before a pick
     std::int16_t SelectedHull = 0;
     std::int16_t UseHullTxt = 0; // -1 when the last race pick read hull.txt
     std::int16_t SpecLoaded = 0; // 1 once a catalogue load has run to its end

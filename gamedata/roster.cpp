@@ -72,11 +72,13 @@ LoadResult LoadRaceHulls(AppState& state, const std::filesystem::path& gameDir, 
     const bool inRange = race >= 0 && race < kRaceCount;
     if (useHullTxt) {
         if (inRange && ReadTextRoster(state, gameDir, race)) {
+            state.Race = static_cast<std::int16_t>(race);
             return {true, {}};
         }
         return {false, kHullTxtNotFound};
     }
     if (inRange && ReadBinaryRoster(state, gameDir, race)) {
+        state.Race = static_cast<std::int16_t>(race);
         return {true, {}};
     }
     return {false, kTrueHullNotFound};

@@ -26,7 +26,8 @@ inline constexpr std::array<std::string_view, kRaceCount> kRaceNames = {
     "Crystalline", "Empire", "Robotic",  "Rebel",   "Colonial",
 };
 
-// Fills RaceHulls with the twenty hull numbers of race (0..10).
+// Fills RaceHulls with the twenty hull numbers of race (0..10), and on success sets
+// Race to race.
 //
 // From truehull.dat (useHullTxt false): slot s of race r is the 2-byte record
 // r x 20 + s. From hull.txt (useHullTxt true): one block of 22 items per race in race

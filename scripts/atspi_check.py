@@ -66,9 +66,15 @@ def application():
     return None
 
 
+def short(name):
+    """A name up to its colon: a fleet's list adds its size and totals ("Fleet 1 ships: 0,
+    total ..."), the build window its hull."""
+    return name.split(":")[0] if name else name
+
+
 def window(app, title):
     for child in app:
-        if child is not None and child.name == title and child.getState().contains(
+        if child is not None and short(child.name) == title and child.getState().contains(
                 pyatspi.STATE_SHOWING):
             return child
     return None
@@ -127,12 +133,12 @@ def by(win, role, **wanted):
 
 def tab_walk(win, names):
     """Tabs once round the window, starting on names[0]."""
-    heard = [focused(win).name if focused(win) else None]
+    heard = [short(focused(win).name) if focused(win) else None]
     for _ in names[1:]:
         keys("Tab")
         acc = focused(win)
         print("    Tab -> " + spoken(acc))
-        heard.append(acc.name if acc else None)
+        heard.append(short(acc.name) if acc else None)
     return heard
 
 
@@ -155,7 +161,7 @@ def tab_to(win, name):
     """Tabs until the control named name has the focus; that control."""
     for _ in range(30):
         acc = focused(win)
-        if acc is not None and acc.name == name:
+        if acc is not None and short(acc.name) == name:
             return acc
         keys("Tab")
     return None
@@ -164,7 +170,8 @@ def tab_to(win, name):
 def fleet_shown(win, fleet):
     """A fleet as the main window shows it: its lines without the names' padding, and
     its four totals."""
-    lst = by(win, pyatspi.ROLE_LIST, name="Fleet %d ships" % fleet)
+    lst = next((a for a in descendants(win) if a.getRole() == pyatspi.ROLE_LIST and
+                short(a.name) == "Fleet %d ships" % fleet), None)
     lines = [lst.getChildAtIndex(i).name.rstrip(" ") for i in range(lst.childCount)] if lst else []
     totals = []
     for column in ("DUR", "TRI", "MOL", "MC"):
@@ -226,16 +233,17 @@ def main():
     hulls = wait_for(lambda: focused(hull_list), "focused control in the hull list")
     print("    opens on " + spoken(hulls))
     list_box = by(hull_list, pyatspi.ROLE_LIST)
-    check(list_box is not None and list_box.name == "Hull to build" and list_box.childCount > 0,
+    check(list_box is not None and list_box.name == "Crystalline hull to build" and
+          list_box.childCount > 0,
           "the hull list is a named list of its lines: " + spoken(list_box))
-    check(tab_walk(hull_list, ["Hull to build", "Back to the races", "Hull to build"]) ==
-          ["Hull to build", "Back to the races", "Hull to build"],
+    order = ["Crystalline hull to build", "Back to the races", "Crystalline hull to build"]
+    check(tab_walk(hull_list, order) == order,
           "Tab walks the hull list in its order")
     first = list_box.getChildAtIndex(0)
     check(first is not None and first.description.startswith("Tech ") and "; DUR " in
           first.description, "a hull's line tells its figures: %r - %s" %
           (first.name if first else None, first.description if first else None))
-    keys("space")  # picks the current line, the first
+    keys("space")  # opens the current line, the first
 
     print("Build window")
     build = wait_for(lambda: window(app, "Build Ship"), "build window")

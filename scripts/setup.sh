@@ -87,9 +87,11 @@ korvane_sanitizer_env() {
 
 # korvane_start_xvfb SCREEN LOG: an X server of our own on the first free display from
 # :90, with one screen of SCREEN (1280x1024x24, say) and its output in LOG. Sets display
-# to the display's number and xvfb to the server's process, and returns once the
-# server's socket is there; fails with a message, the server stopped, if the socket
-# has not come within ten seconds. A display is taken when its socket or lock file is
+# to the display's number and xvfb to the server's process, and returns once a client
+# can connect (xdpyinfo, of x11-utils, gets its answer): its socket file comes a moment
+# before the server takes clients, and a window manager started in that moment finds
+# no display. Fails with a message, the server stopped, if no client could connect
+# within ten seconds. A display is taken when its socket or lock file is
 # there, or its abstract socket, which a chroot shares with the machine around it; a
 # server that ends at once because its display was taken all the same makes way for
 # the next display.
@@ -108,7 +110,8 @@ korvane_start_xvfb() {
         Xvfb ":$display" -screen 0 "$1" -nolisten tcp >"$2" 2>&1 &
         xvfb=$!
         for _ in $(seq 100); do
-            [ -e "/tmp/.X11-unix/X$display" ] && return 0
+            [ -e "/tmp/.X11-unix/X$display" ] &&
+                xdpyinfo -display ":$display" >/dev/null 2>&1 && return 0
             kill -0 "$xvfb" 2>/dev/null || break
             sleep 0.1
         done
@@ -182,6 +185,12 @@ korvane_test_mingw() {
 # however the tests end.
 KORVANE_DESKTOP_PACKAGES=(xvfb openbox x11-utils weston qt6-wayland)
 
+# What scripts/orca-check runs besides those: Orca and speech-dispatcher, the D-Bus
+# session and accessibility bus they talk over, pyatspi to find the controls, and
+# xdotool to type.
+KORVANE_ORCA_PACKAGES=(xvfb openbox x11-utils orca speech-dispatcher dbus at-spi2-core
+    python3-pyatspi xdotool)
+
 # korvane_start_openbox LOG: a window manager on DISPLAY, as every X11 desktop has one:
 # it activates a window that is shown, where a bare X server leaves the keyboard with
 # none. Sets openbox to its process; returns once it manages the screen (or fails after
@@ -202,8 +211,9 @@ korvane_start_openbox() {
 # started.
 korvane_stop_own_xvfb() {
     if [ -n "${openbox:-}" ]; then
-        kill "$openbox" 2>/dev/null
-        wait "$openbox" 2>/dev/null
+        kill "$openbox" 2>/dev/null || true
+        wait "$openbox" 2>/dev/null || true
+        openbox=""
     fi
     korvane_stop_xvfb
     return 0

@@ -202,10 +202,28 @@ void Main::FillFleetLists() {
 
 void Main::RefreshFleetTotals() {
     for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+        FleetPanel& panel = fleets_[static_cast<std::size_t>(fleet - 1)];
         const ShipCost total = FleetTotals(state_, fleet);
-        ShowCost(fleets_[static_cast<std::size_t>(fleet - 1)].totals,
-                 {total.Dur, total.Tri, total.Mol, total.MC});
+        ShowCost(panel.totals, {total.Dur, total.Tri, total.Mol, total.MC});
+        // A screen reader names the fleet's size and totals with the list, as it gets
+        // the focus: a list's description is not read while a line is current.
+        panel.list->setAccessibleName(FleetSaid(fleet));
+        // Each line tells its ship's cost, as a screen reader reads the line.
+        const auto ships = FleetEntries(state_, fleet);
+        for (int line = 0; line < panel.list->count() && line < std::ssize(ships); ++line) {
+            const FleetShip& ship = ships[static_cast<std::size_t>(line)];
+            panel.list->item(line)->setData(Qt::AccessibleDescriptionRole,
+                                            CostWords({ship.Dur, ship.Tri, ship.Mol, ship.MC}));
+        }
     }
+}
+
+QString Main::FleetSaid(int fleet) const {
+    const ShipCost total = FleetTotals(state_, fleet);
+    return tr("Fleet %1 ships: %2, total %3")
+        .arg(fleet)
+        .arg(state_.FleetCount[static_cast<std::size_t>(fleet - 1)])
+        .arg(CostWords({total.Dur, total.Tri, total.Mol, total.MC}));
 }
 
 void Main::lstFleet_Copy(int fleet) {
@@ -234,11 +252,26 @@ void Main::cmdDelete_Click(int fleet) {
     FleetPanel& panel = fleets_[static_cast<std::size_t>(fleet - 1)];
     lblPasteError_->clear();
     const int line = panel.list->ListIndex();
+    QString deleted;
+    if (line >= 0) {
+        deleted = panel.list->item(line)->text().trimmed();
+    }
     if (line >= 0 && DeleteFromFleet(state_, fleet, line + 1)) {
         panel.list->RemoveItem(line);
+    } else {
+        deleted.clear();
     }
     RefreshFleetTotals();
+    // The button goes out of use: the keyboard goes back to the fleet's list, not on
+    // to the next control of the Tab order, another fleet's.
+    if (panel.remove->hasFocus()) {
+        panel.list->setFocus();
+    }
     panel.remove->setEnabled(false);
+    if (!deleted.isEmpty()) {
+        Announce(this,
+                 tr("Deleted %1 from Fleet %2. %3").arg(deleted).arg(fleet).arg(FleetSaid(fleet)));
+    }
 }
 
 void Main::lstFleet_Paste(int fleet) {

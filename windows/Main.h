@@ -51,6 +51,7 @@ private:
 
     void FillFleetLists();
     void RefreshFleetTotals();
+    QString FleetSaid(int fleet) const; // "Fleet 1 ships: 2, total DUR 1, ..."
     void MakeFleetPanel(int fleet);
 
     std::array<CommandButton*, kRaceCount> cmdPickRace_{};

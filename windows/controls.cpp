@@ -3,9 +3,60 @@
 
 #include "windows/controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace korvane::ui {
+
+namespace {
+
+// The spoken notice of a window (see Announce): a widget of no size that takes no
+// focus, no click and no key, which assistive technology sees as a notification
+// holding the text to say.
+constexpr const char* kNoticeName = "SpokenNotice";
+constexpr const char* kNoticeText = "NoticeText";
+
+class SpokenNotice : public QAccessibleWidget {
+public:
+    explicit SpokenNotice(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? widget()->property(kNoticeText).toString() : QString();
+    }
+};
+
+QAccessibleInterface* SpokenNoticeFactory(const QString& /*className*/, QObject* object) {
+    if (object != nullptr && object->isWidgetType() && object->objectName() == kNoticeName) {
+        return new SpokenNotice(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
+// Says text through window's spoken notice: a notification that comes into view is
+// read at once by a screen reader (Orca, through AT-SPI), wherever the focus is.
+[[maybe_unused]] void ShowNotice(QWidget* window, const QString& text) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(SpokenNoticeFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+    auto* notice = window->findChild<QWidget*>(kNoticeName, Qt::FindDirectChildrenOnly);
+    if (notice == nullptr) {
+        notice = new QWidget(window);
+        notice->setObjectName(kNoticeName);
+        notice->setGeometry(0, 0, 0, 0);
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    notice->hide();
+    notice->setProperty(kNoticeText, text);
+    notice->show();
+}
+
+} // namespace
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect, const QString& text,
                   const LabelStyle& style) {
@@ -68,6 +119,14 @@ void ShowCost(const std::array<QLabel*, 4>& labels, const std::array<std::int64_
     }
 }
 
+QString CostWords(const std::array<std::int64_t, 4>& values) {
+    return QCoreApplication::translate("korvane::ui", "DUR %1, TRI %2, MOL %3, MC %4")
+        .arg(values[0])
+        .arg(values[1])
+        .arg(values[2])
+        .arg(values[3]);
+}
+
 CommandButton::CommandButton(QWidget* parent, const QString& name, const QRect& rect,
                              const QString& text, const std::optional<QColor>& back)
     : QPushButton(text, parent) {
@@ -91,8 +150,8 @@ void CommandButton::keyPressEvent(QKeyEvent* event) {
 }
 
 ListBox::ListBox(QWidget* parent, const QString& name, const QRect& rect, const QColor& back,
-                 const QColor& fore, const std::optional<QFont>& font)
-    : QListWidget(parent) {
+                 const QColor& fore, const std::optional<QFont>& font, ListKeys keys)
+    : QListWidget(parent), keys_(keys) {
     setObjectName(name);
     setGeometry(rect);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -143,6 +202,55 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
     }
     selectionMoved_ = false;
     QListWidget::mousePressEvent(event);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (keys_ == ListKeys::PickOnSpaceOrReturn && plain &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        const QModelIndex line = currentIndex();
+        if (!line.isValid() || !(line.flags() & Qt::ItemIsEnabled)) {
+            return;
+        }
+        if (ListIndex() == line.row()) {
+            emit Click();
+        } else {
+            selectionModel()->select(line, QItemSelectionModel::ClearAndSelect |
+                                               QItemSelectionModel::Rows);
+        }
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const {
+    // Keys, and typed letters (which come with no event), move the current line only.
+    if (keys_ == ListKeys::PickOnSpaceOrReturn &&
+        (event == nullptr || event->type() == QEvent::KeyPress)) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    return QListWidget::selectionCommand(index, event);
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    // Qt tells assistive technology of the current line's focus before the list's own,
+    // and a screen reader then stays on the list without reading the line: the line is
+    // told again once the list's focus is told.
+    QMetaObject::invokeMethod(this, &ListBox::TellCurrentLine, Qt::QueuedConnection);
+}
+
+void ListBox::TellCurrentLine() {
+    const int line = currentRow();
+    if (!hasFocus() || line < 0 || !QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(line);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ListBox::SelectionChanged() {
@@ -202,6 +310,26 @@ QAction* AddMenuAction(QWidget* owner, const QString& text, QKeySequence::Standa
     owner->addAction(action);
     owner->setContextMenuPolicy(Qt::ActionsContextMenu);
     return action;
+}
+
+void Announce(QWidget* window, const QString& text) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        window,
+        [window = QPointer<QWidget>(window), text] {
+            if (window == nullptr || !window->isVisible()) {
+                return;
+            }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            QAccessibleAnnouncementEvent event(window, text);
+            QAccessible::updateAccessibility(&event);
+#else
+            ShowNotice(window, text);
+#endif
+        },
+        Qt::QueuedConnection);
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& rect,

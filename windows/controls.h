@@ -37,6 +37,10 @@ std::array<QLabel*, 4> MakeCostTotals(QWidget* parent, int left, int top, const 
 // Shows four numbers, DUR, TRI, MOL and MC, as plain decimal text in four labels.
 void ShowCost(const std::array<QLabel*, 4>& labels, const std::array<std::int64_t, 4>& values);
 
+// Four numbers, DUR, TRI, MOL and MC, in words for a screen reader: "DUR 1, TRI 2,
+// MOL 3, MC 4".
+QString CostWords(const std::array<std::int64_t, 4>& values);
+
 // A command button: Click on a mouse click, Space, or Enter while it has the focus.
 class CommandButton : public QPushButton {
     Q_OBJECT
@@ -49,19 +53,34 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// How the keys of a list pick its lines.
+enum class ListKeys {
+    // Every key that moves the current line picks it, and Click fires.
+    PickAsTheyMove,
+    // The arrows, Home, End, Page Up, Page Down and typed letters move the current line
+    // and pick nothing; Space or Return picks the current line. For a list whose Click
+    // leaves the window: else the keyboard could reach only the lines next to the first
+    // and the last.
+    PickOnSpaceOrReturn,
+};
+
 // A list box: lines in the order appended, never sorted; ListIndex is the selected
-// line (0-based) or -1. Click fires when the player selects a line, by mouse or
-// keyboard, and when the selected line is clicked again; never for the program's own
-// changes. A disabled list takes no selection, and a right click picks no line.
+// line (0-based) or -1. Click fires when the player selects a line, by mouse, by
+// keyboard (as keys says) or through assistive technology, and when the selected line
+// is clicked again; never for the program's own changes. A disabled list takes no
+// selection, and a right click picks no line.
 // A line once picked stays picked until the player picks another line of the list or
 // the program removes it: no gesture drops the pick (a click below the last line,
 // Ctrl with a click or with Space), so what a window shows for the pick stays true.
+// As the list takes the focus it tells assistive technology its current line, so that
+// a screen reader reads the line and not the list alone.
 class ListBox : public QListWidget {
     Q_OBJECT
 
 public:
     ListBox(QWidget* parent, const QString& name, const QRect& rect, const QColor& back,
-            const QColor& fore, const std::optional<QFont>& font = std::nullopt);
+            const QColor& fore, const std::optional<QFont>& font = std::nullopt,
+            ListKeys keys = ListKeys::PickAsTheyMove);
 
     void AddItem(const QString& text);
     void RemoveItem(int index);
@@ -72,15 +91,27 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 
 private:
     void SelectionChanged();
     void ItemClicked(QListWidgetItem* item);
+    void TellCurrentLine();
 
+    ListKeys keys_;
     bool programChange_ = false;
     bool selectionMoved_ = false;
     int pick_ = -1; // the line the player picked last, kept through gestures that drop it
 };
+
+// Has a screen reader say text at once, as a spoken notice that shows nothing and
+// leaves the focus where it is; window is the window the notice belongs to. Said once
+// the events in hand are handled, so that it follows what the focus makes the screen
+// reader read. Does nothing while no assistive technology listens.
+void Announce(QWidget* window, const QString& text);
 
 // A horizontal scroll bar from 0, stepping 1 for the arrows and the trough. Change
 // fires when the value changes, also when the program sets it, and at the end of a

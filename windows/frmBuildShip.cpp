@@ -36,6 +36,34 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
+// A part's figures in words, as its line tells them to a screen reader.
+QString Figures(const BeamSpec& b) {
+    return frmBuildShip::tr("%1, kill %2, destroy %3")
+        .arg(CostWords({b.Dur, b.Tri, b.Mol, b.MC}))
+        .arg(b.Kill)
+        .arg(b.Destroy);
+}
+
+QString Figures(const EngineSpec& e) {
+    return CostWords({e.Dur, e.Tri, e.Mol, e.MC});
+}
+
+QString Figures(const TorpSpec& t) {
+    return frmBuildShip::tr("launcher %1, torpedo MC %2, kill %3, destroy %4")
+        .arg(CostWords({t.Dur, t.Tri, t.Mol, t.TubeMC}))
+        .arg(t.TorpMC)
+        .arg(t.Kill)
+        .arg(t.Destroy);
+}
+
+// Appends the parts of table to list, each line telling its figures to a screen reader.
+template <typename Table> void AddParts(ListBox* list, const Table& table) {
+    for (const auto& part : table) {
+        list->AddItem(Text(part.Name));
+        list->item(list->count() - 1)->setData(Qt::AccessibleDescriptionRole, Figures(part));
+    }
+}
+
 LabelStyle FigureStyle(Qt::Alignment align) {
     return {.fore = Qt::white, .align = align, .font = TableFont("Book Antiqua", 9.75)};
 }
@@ -287,18 +315,14 @@ void frmBuildShip::Load() {
     lblBeamNum_->setText(Number(fit_.beamCount));
 
     lblShipName_->setText(Text(h.Name));
+    // A screen reader names the hull with the window, as the window opens.
+    setAccessibleName(tr("%1: %2").arg(windowTitle(), Text(h.Name).trimmed()));
     LoadPicture(h);
 
-    for (const BeamSpec& beam : state_.BeamTable) {
-        lstBeamList_->AddItem(Text(beam.Name));
-    }
+    AddParts(lstBeamList_, state_.BeamTable);
     lstBeamList_->setEnabled(beams != 0);
-    for (const EngineSpec& engine : state_.EngineTable) {
-        lstEngineList_->AddItem(Text(engine.Name));
-    }
-    for (const TorpSpec& torp : state_.TorpTable) {
-        lstTorpList_->AddItem(Text(torp.Name));
-    }
+    AddParts(lstEngineList_, state_.EngineTable);
+    AddParts(lstTorpList_, state_.TorpTable);
     lstTorpList_->setEnabled(tubes != 0);
     Reprice();
 }
@@ -365,24 +389,38 @@ void frmBuildShip::CopyShip() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(ShipText(ShownShip())));
 }
 
+QString frmBuildShip::CostSaid() const {
+    return tr("Ship cost %1").arg(CostWords({cost_.Dur, cost_.Tri, cost_.Mol, cost_.MC}));
+}
+
 void frmBuildShip::hscBeamNum_Change() {
     fit_.beamCount = hscBeamNum_->value();
     lblBeamNum_->setText(Number(fit_.beamCount));
     Reprice();
+    // The load sets the count too: what the player hears starts with the window.
+    if (isVisible()) {
+        Announce(this, tr("Beams %1. %2").arg(fit_.beamCount).arg(CostSaid()));
+    }
 }
 
 void frmBuildShip::hscTubeNum_Change() {
     fit_.tubeCount = hscTubeNum_->value();
     lblTubeNum_->setText(Number(fit_.tubeCount));
     Reprice();
+    if (isVisible()) {
+        Announce(this, tr("Launchers %1. %2").arg(fit_.tubeCount).arg(CostSaid()));
+    }
 }
 
+// A part picked: its figures and the ship's new cost are shown, and said with the
+// part's name (a screen reader may cut its reading of the line short to say them).
 void frmBuildShip::lstBeamList_Click() {
     Reprice();
     if (const BeamSpec* b = Parts().beam) {
         ShowCost(beamCost_, {b->Dur, b->Tri, b->Mol, b->MC});
         lblBeamKill_->setText(Number(b->Kill));
         lblBeamDestroy_->setText(Number(b->Destroy));
+        Announce(this, tr("%1: %2. %3").arg(Text(b->Name).trimmed(), Figures(*b), CostSaid()));
     }
 }
 
@@ -390,6 +428,7 @@ void frmBuildShip::lstEngineList_Click() {
     Reprice();
     if (const EngineSpec* e = Parts().engine) {
         ShowCost(engineCost_, {e->Dur, e->Tri, e->Mol, e->MC});
+        Announce(this, tr("%1: %2. %3").arg(Text(e->Name).trimmed(), Figures(*e), CostSaid()));
     }
 }
 
@@ -400,12 +439,23 @@ void frmBuildShip::lstTorpList_Click() {
         lblTorpCost_->setText(Number(t->TorpMC));
         lblTorpKill_->setText(Number(t->Kill));
         lblTorpDestroy_->setText(Number(t->Destroy));
+        Announce(this, tr("%1: %2. %3").arg(Text(t->Name).trimmed(), Figures(*t), CostSaid()));
     }
 }
 
 void frmBuildShip::cmdAddFleet_Click(int fleet) {
     const AddResult result = AddToFleet(state_, fleet, cost_);
     lblAddMessage_->setText(Text(result.reason));
+    if (!result.added) {
+        Announce(this, Text(result.reason));
+        return;
+    }
+    const ShipCost total = FleetTotals(state_, fleet);
+    Announce(this, tr("Added %1 to Fleet %2. Fleet %2 ships: %3, total %4")
+                       .arg(Text(Hull().Name).trimmed())
+                       .arg(fleet)
+                       .arg(state_.FleetCount[static_cast<std::size_t>(fleet - 1)])
+                       .arg(CostWords({total.Dur, total.Tri, total.Mol, total.MC})));
 }
 
 void frmBuildShip::cmdBuildQuit_Click() {

@@ -71,6 +71,7 @@ private:
     // Takes the picks from the lists, prices the fit-out and shows the cost; clears
     // the fleet message.
     void Reprice();
+    QString CostSaid() const; // the ship's cost in words, for a screen reader
     void LoadPicture(const HullSpec& hull);
     const HullSpec& Hull() const;
     // How many torpedo launchers the hull mounts at most; with none, its torpedo list

@@ -3,6 +3,7 @@
 
 #include "windows/frmHullList.h"
 
+#include "gamedata/roster.h"
 #include "windows/controls.h"
 #include "windows/words.h"
 
@@ -10,10 +11,12 @@ namespace korvane::ui {
 
 frmHullList::frmHullList(FormHost& host, AppState& state)
     : Form(host, state, FormId::HullList, "Hull List", 6690, 6360, colour::Maroon) {
-    lstHullList_ = new ListBox(this, "lstHullList", TwipsRect(240, 120, 4935, 6060),
-                               colour::Midnight, colour::Cyan, TableFont("Book Antiqua", 12));
+    lstHullList_ =
+        new ListBox(this, "lstHullList", TwipsRect(240, 120, 4935, 6060), colour::Midnight,
+                    colour::Cyan, TableFont("Book Antiqua", 12), ListKeys::PickOnSpaceOrReturn);
     lstHullList_->setAccessibleName("Hull to build");
-    lstHullList_->setAccessibleDescription("The hulls this race builds; pick one to fit it out");
+    lstHullList_->setAccessibleDescription(
+        tr("The hulls this race builds; Space or Return opens the current one to fit it out"));
     connect(lstHullList_, &ListBox::Click, this, &frmHullList::lstHullList_Click);
     cmdHullQuit_ = new CommandButton(this, "cmdHullQuit", TwipsRect(5280, 5760, 975, 375), "BACK",
                                      colour::Grey);
@@ -24,6 +27,13 @@ frmHullList::frmHullList(FormHost& host, AppState& state)
 }
 
 void frmHullList::Load() {
+    // A screen reader names the race with the list, as it gets the focus.
+    if (state_.Race >= 0 && state_.Race < kRaceCount) {
+        const std::string_view race = kRaceNames[static_cast<std::size_t>(state_.Race)];
+        lstHullList_->setAccessibleName(
+            tr("%1 hull to build")
+                .arg(QString::fromUtf8(race.data(), static_cast<qsizetype>(race.size()))));
+    }
     for (const std::int16_t number : state_.RaceHulls) {
         if (number == 0) {
             break;

@@ -198,7 +198,9 @@ private slots:
         main("lblError", QAccessible::StaticText, "", "Error message");
         main("lblPasteError", QAccessible::StaticText, "", "Paste error message");
         for (int f = 1; f <= kFleetCount; ++f) {
-            main(QString("lstFleet%1").arg(f), QAccessible::List, QString("Fleet %1 ships").arg(f),
+            // Named with the fleet's size and totals: one ship of DUR 1, TRI 2, MOL 3, MC 4.
+            main(QString("lstFleet%1").arg(f), QAccessible::List,
+                 QString("Fleet %1 ships: 1, total DUR 1, TRI 2, MOL 3, MC 4").arg(f),
                  "Pick a ship to delete it from the fleet");
             main(QString("cmdDelete%1").arg(f), QAccessible::Button,
                  QString("Delete the picked ship from Fleet %1").arg(f), "");
@@ -212,8 +214,8 @@ private slots:
         main("lblCredits3", QAccessible::StaticText, "4", "Fleet 3 MC total");
 
         QTest::newRow("hull list lstHullList")
-            << FormId::HullList << "lstHullList" << QAccessible::List << "Hull to build"
-            << "The hulls this race builds; pick one to fit it out";
+            << FormId::HullList << "lstHullList" << QAccessible::List << "Lizard hull to build"
+            << "The hulls this race builds; Space or Return opens the current one to fit it out";
         QTest::newRow("hull list cmdHullQuit")
             << FormId::HullList << "cmdHullQuit" << QAccessible::Button << "Back to the races"
             << "";
@@ -274,7 +276,8 @@ private slots:
         QCOMPARE(iface->text(QAccessible::Description), description);
     }
 
-    // Each window is a window to a screen reader, named by its caption.
+    // Each window is a window to a screen reader, named by its caption; the build
+    // window's name adds its hull's.
     void windowsAreNamedWindows_data() {
         QTest::addColumn<FormId>("window");
         QTest::addColumn<QString>("caption");
@@ -290,7 +293,10 @@ private slots:
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(s.Window(window));
         QVERIFY(iface != nullptr);
         QCOMPARE(iface->role(), QAccessible::Window);
-        QCOMPARE(iface->text(QAccessible::Name), caption);
+        QCOMPARE(s.Window(window)->windowTitle(), caption);
+        const QString hull = QString::fromStdString(ShownHull(s).Name).trimmed();
+        QCOMPARE(iface->text(QAccessible::Name),
+                 window == FormId::BuildShip ? caption + ": " + hull : caption);
         // Its controls are its children, for a screen reader to find.
         QVERIFY(iface->childCount() > 0);
         QCOMPARE(iface->child(0)->parent()->object(), s.Window(window));
@@ -352,6 +358,31 @@ private slots:
         QCOMPARE(Text(kill, QAccessible::Description), QString("Beam kill power"));
         QCOMPARE(Text(s.Control(FormId::BuildShip, "lblShipName"), QAccessible::Name),
                  QString::fromStdString(hull.Name));
+    }
+
+    // A fleet's line tells its ship's cost, also once a Delete has moved it up.
+    void fleetLinesTellTheirShipsCost() {
+        Session s;
+        QVERIFY(LoadCatalogue(s.state(), s.dir().path()).ok);
+        s.state().SelectedHull = 1;
+        QVERIFY(AddToFleet(s.state(), 2, {1, 2, 3, 4}).added);
+        QVERIFY(AddToFleet(s.state(), 2, {-5, 60, 700, 8000}).added);
+        s.Start();
+        auto* list = s.Control<QListWidget>(FormId::Main, "lstFleet2");
+        QVERIFY(list != nullptr);
+        QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(lines != nullptr && lines->childCount() == 2);
+        QCOMPARE(lines->child(0)->text(QAccessible::Description),
+                 QString("DUR 1, TRI 2, MOL 3, MC 4"));
+        QCOMPARE(lines->child(1)->text(QAccessible::Description),
+                 QString("DUR -5, TRI 60, MOL 700, MC 8000"));
+        s.PickLine(list, 0);
+        s.Click(FormId::Main, "cmdDelete2");
+        // QAccessible keeps the lines it has handed out until the desktop's bridge tells
+        // it of the change: the line is read from the list.
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->data(Qt::AccessibleDescriptionRole).toString(),
+                 QString("DUR -5, TRI 60, MOL 700, MC 8000"));
     }
 
     // A scroll bar reports its value and range; a list reports its lines and the one

@@ -5,6 +5,7 @@
 #include "driver.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QTest>
 
 using namespace korvane;
@@ -146,21 +147,114 @@ private slots:
         QCOMPARE(read->text(QAccessible::Description), figures);
     }
 
-    // The list opens with the keyboard on its first line, nothing picked: Down picks the
-    // second line, and the build window opens on that line's hull.
-    void aLinePickedByKeyboardOpensTheBuildWindow() {
+    // The keys move the current line and open nothing, so that the keyboard reaches
+    // every line; Space or Return opens the current line, as a click on a line and a
+    // screen reader's activation of a line do. The list opens with the keyboard on its
+    // first line, nothing picked. Each step: "key <name>", "type <letters of line n>",
+    // "click <line>" or "press <line>" (assistive technology's action on the line).
+    void keysMoveTheLineAndSpaceOrReturnOpensIt_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("current"); // the current line once the steps are taken
+        QTest::addColumn<bool>("opens");  // whether the build window opens on that line
+        QTest::newRow("Down moves") << QStringList{"key Down"} << 1 << false;
+        QTest::newRow("Down twice and Up move")
+            << QStringList{"key Down", "key Down", "key Up"} << 1 << false;
+        QTest::newRow("End moves to the last line") << QStringList{"key End"} << -1 << false;
+        QTest::newRow("Home after End moves to the first line")
+            << QStringList{"key End", "key Home"} << 0 << false;
+        QTest::newRow("Page Down moves to the last line")
+            << QStringList{"key PageDown"} << -1 << false;
+        QTest::newRow("Page Up after End moves to the first line")
+            << QStringList{"key End", "key PageUp"} << 0 << false;
+        QTest::newRow("typed letters move to a name") << QStringList{"type 5"} << 5 << false;
+        QTest::newRow("Space opens the first line") << QStringList{"key Space"} << 0 << true;
+        QTest::newRow("Space opens the line Down moved to")
+            << QStringList{"key Down", "key Space"} << 1 << true;
+        QTest::newRow("Return opens the line End moved to")
+            << QStringList{"key End", "key Return"} << -1 << true;
+        QTest::newRow("Enter opens the line Down moved to")
+            << QStringList{"key Down", "key Down", "key Enter"} << 2 << true;
+        QTest::newRow("a click opens its line") << QStringList{"click 3"} << 3 << true;
+        QTest::newRow("a click opens its line after the keys moved elsewhere")
+            << QStringList{"key Down", "click 4"} << 4 << true;
+        QTest::newRow("assistive technology's action opens its line")
+            << QStringList{"press 2"} << 2 << true;
+    }
+    void keysMoveTheLineAndSpaceOrReturnOpensIt() {
+        QFETCH(QStringList, steps);
+        QFETCH(int, current);
+        QFETCH(bool, opens);
         const sample::GameData game = sample::SampleGame();
+        constexpr int kRace = 1;
         Session s(game);
         s.Start();
-        s.PickRace(5);
-        auto* list = s.Control<QListWidget>(FormId::HullList, "lstHullList");
+        s.PickRace(kRace);
+        QVERIFY(Activate(s.Window(FormId::HullList)));
+        // A step that opens a line closes the list: a later step finds it gone.
+        const QPointer<QListWidget> list = s.Control<QListWidget>(FormId::HullList, "lstHullList");
         QVERIFY(list);
-        s.Key(list, Qt::Key_Down);
+        const int lines = list->count();
+        QVERIFY(lines >= 6);
+        if (current < 0) {
+            current = lines - 1;
+        }
+        for (const QString& step : steps) {
+            QVERIFY2(list != nullptr, qPrintable("the hull list closed before " + step));
+            const QString what = step.section(' ', 0, 0);
+            const QString arg = step.section(' ', 1);
+            if (what == "key") {
+                const QMap<QString, Qt::Key> keys = {
+                    {"Down", Qt::Key_Down},         {"Up", Qt::Key_Up},
+                    {"Home", Qt::Key_Home},         {"End", Qt::Key_End},
+                    {"PageDown", Qt::Key_PageDown}, {"PageUp", Qt::Key_PageUp},
+                    {"Space", Qt::Key_Space},       {"Return", Qt::Key_Return},
+                    {"Enter", Qt::Key_Enter}};
+                QVERIFY2(keys.contains(arg), qPrintable(step));
+                QVERIFY(s.Key(list, keys[arg]));
+            } else if (what == "type") {
+                // The letters of the line's name up to where it differs from every
+                // line before it.
+                const QString name = list->item(arg.toInt())->text();
+                int letters = 1;
+                for (int line = 0; line < arg.toInt(); ++line) {
+                    const QString other = list->item(line)->text();
+                    while (letters < name.size() && other.startsWith(name.left(letters))) {
+                        ++letters;
+                    }
+                }
+                const auto found = list->findItems(name.left(letters), Qt::MatchStartsWith);
+                QVERIFY2(!found.isEmpty() && found.first() == list->item(arg.toInt()),
+                         qPrintable(name));
+                QTest::keyClicks(list, name.left(letters));
+                Session::Settle();
+            } else if (what == "click") {
+                QVERIFY(s.PickLine(list, arg.toInt()));
+            } else {
+                QCOMPARE(what, QString("press"));
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+                QVERIFY(iface != nullptr);
+                QAccessibleInterface* line = iface->child(arg.toInt());
+                QVERIFY(line != nullptr && line->actionInterface() != nullptr);
+                const QStringList actions = line->actionInterface()->actionNames();
+                const QString press = actions.contains(QAccessibleActionInterface::pressAction())
+                                          ? QAccessibleActionInterface::pressAction()
+                                          : QAccessibleActionInterface::toggleAction();
+                QVERIFY2(actions.contains(press), qPrintable(actions.join(", ")));
+                line->actionInterface()->doAction(press);
+                Session::Settle();
+            }
+        }
+        if (!opens) {
+            QCOMPARE(s.Open(), QList<FormId>{FormId::HullList});
+            QCOMPARE(list->currentRow(), current);
+            QVERIFY(list->selectedItems().isEmpty());
+            QCOMPARE(s.state().SelectedHull, 0);
+            return;
+        }
         QCOMPARE(s.Open(), QList<FormId>{FormId::BuildShip});
-        const std::int16_t second = game.roster[5][1];
-        QVERIFY(second != 0);
-        QCOMPARE(s.state().SelectedHull, second);
-        QCOMPARE(s.Text(FormId::BuildShip, "lblShipName"), Name(game, second));
+        const std::int16_t hull = game.roster[kRace][static_cast<std::size_t>(current)];
+        QCOMPARE(s.state().SelectedHull, hull);
+        QCOMPARE(s.Text(FormId::BuildShip, "lblShipName"), Name(game, hull));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "driver.h"
 #include "gamedata/catalogue.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QTest>
 
@@ -185,6 +186,39 @@ private slots:
         QCOMPARE(s.Lines(FormId::Main, "lstFleet1"), QStringList{});
         QCOMPARE(s.Text(FormId::Main, "lblCredits1"), QString("0"));
         QVERIFY(!remove->isEnabled());
+    }
+
+    // A Delete by keyboard takes its button out of use: the focus goes back to that
+    // fleet's list, not on to the next control of the Tab order.
+    void deleteByKeyboardLeavesTheFocusOnItsFleetsList_data() {
+        QTest::addColumn<int>("fleet");
+        QTest::newRow("fleet 1, whose Delete comes before fleet 3's list") << 1;
+        QTest::newRow("fleet 2, whose Delete comes before fleet 3's Delete") << 2;
+        QTest::newRow("fleet 3, whose Delete comes last") << 3;
+    }
+    void deleteByKeyboardLeavesTheFocusOnItsFleetsList() {
+        QFETCH(int, fleet);
+        Session s;
+        QVERIFY(LoadCatalogue(s.state(), s.dir().path()).ok);
+        s.state().SelectedHull = 1;
+        for (int ship = 0; ship < 2; ++ship) {
+            QVERIFY(AddToFleet(s.state(), fleet, {1, 1, 1, 1}).added);
+        }
+        s.Start();
+        QVERIFY(Activate(s.Window(FormId::Main)));
+        if (NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
+        }
+        auto* list = s.Control<QListWidget>(FormId::Main, QString("lstFleet%1").arg(fleet));
+        auto* remove = s.Control<QPushButton>(FormId::Main, QString("cmdDelete%1").arg(fleet));
+        QVERIFY(list && remove);
+        s.PickLine(list, 1);
+        remove->setFocus(Qt::TabFocusReason);
+        QVERIFY(remove->hasFocus());
+        s.Key(remove, Qt::Key_Space);
+        QCOMPARE(list->count(), 1);
+        QVERIFY(!remove->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), list);
     }
 
     void keysReachOnlyTheFocusedButton() {

@@ -1,0 +1,269 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Korvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays a keyboard-only build of a ship while Orca runs, and checks what Orca spoke at
+each step; run by scripts/orca-check inside its own X server, D-Bus session,
+accessibility bus and speech-dispatcher.
+
+Keys go in with xdotool, as from a keyboard. What Orca said is read from the file
+speech-dispatcher writes instead of speaking. What each step must say (names and
+numbers, not whole sentences) is read from the windows through AT-SPI, as they show it:
+a hull's name from its line, a cost from its label. Prints each step with what was
+heard; on any miss prints the whole transcript and exits 1."""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+CAPTION = os.environ["KORVANE_CAPTION"]
+TRANSCRIPT = os.environ["TRANSCRIPT"]
+
+failures = []
+
+
+def transcript():
+    with open(TRANSCRIPT, encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def quiet(since, seconds=1.0, longest=8.0):
+    """Waits until Orca has said nothing for seconds; what it said after offset since."""
+    end = time.time() + longest
+    size, still = len(transcript()), time.time()
+    while time.time() < end:
+        time.sleep(0.1)
+        now = len(transcript())
+        if now != size:
+            size, still = now, time.time()
+        elif time.time() - still >= seconds:
+            break
+    return transcript()[since:]
+
+
+def words(text):
+    """Text as Orca's words: lower case, blanks and punctuation run together."""
+    return " ".join(re.findall(r"[a-z0-9]+", text.lower()))
+
+
+def verdict(what, heard, expected, show=True):
+    """Checks that every expected piece, in words, is in heard; prints the verdict."""
+    said = " %s " % words(heard)
+    missing = [e for e in expected if " %s " % words(e) not in said]
+    print("%s  %s" % ("ok  " if not missing else "FAIL", what))
+    if show:
+        print("      heard: " + " / ".join(line for line in heard.splitlines() if line.strip()))
+    if missing:
+        print("      missing: " + " | ".join(missing))
+        failures.append(what)
+
+
+def press(*keys):
+    for key in keys:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+        time.sleep(0.3)
+
+
+def step(what, keys, expected, settle=1.0):
+    """Presses keys, then checks what Orca said from the first key on; that."""
+    since = len(transcript())
+    press(*keys)
+    heard = quiet(since, settle)
+    verdict("%s (%s)" % (what, " ".join(keys)), heard, expected)
+    return heard
+
+
+def wait_for(find, what, seconds=20):
+    end = time.time() + seconds
+    while time.time() < end:
+        try:
+            found = find()
+        except Exception:  # an object gone while being read: try again
+            found = None
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    print("FAIL  no " + what)
+    print_transcript()
+    sys.exit(1)
+
+
+def print_transcript():
+    print("\nWhat Orca spoke, in full:")
+    for line in transcript().splitlines():
+        print("    " + line)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Korvane":
+            return app
+    return None
+
+
+def window(app, title):
+    """The open window whose name begins with its caption."""
+    for child in app:
+        if (child is not None and child.name.startswith(title) and
+                child.getState().contains(pyatspi.STATE_SHOWING)):
+            return child
+    return None
+
+
+def descendants(acc):
+    for child in acc:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def by(win, role, **wanted):
+    for acc in descendants(win):
+        if acc.getRole() == role and all(getattr(acc, k) == v for k, v in wanted.items()):
+            return acc
+    return None
+
+
+def focused(win):
+    marked = [a for a in descendants(win) if a.getState().contains(pyatspi.STATE_FOCUSED)]
+    controls = [a for a in marked if a.getRole() != pyatspi.ROLE_LIST_ITEM]
+    return controls[0] if controls else None
+
+
+def label(win, description):
+    found = by(win, pyatspi.ROLE_LABEL, description=description)
+    return found.name.strip() if found is not None else "?"
+
+
+def costs(win, owner):
+    """The four totals labels of owner ("Ship", "Fleet 1"), DUR, TRI, MOL and MC."""
+    return ["%s %s" % (c, label(win, "%s %s total" % (owner, c))) for c in
+            ("DUR", "TRI", "MOL", "MC")]
+
+
+def tab_to(win, name, limit=20):
+    """Tabs until the control named name has the focus."""
+    for _ in range(limit):
+        acc = focused(win)
+        if acc is not None and acc.name == name:
+            return True
+        press("Tab")
+    return False
+
+
+def figures(line):
+    """A hull line's figures, from its description: {"Beams": 4, ...}."""
+    return {k: int(v) for k, v in re.findall(r"([A-Za-z]+) (-?\d+)", line.description)}
+
+
+def main():
+    app = wait_for(application, "application named Korvane on the accessibility bus")
+    wait_for(lambda: window(app, CAPTION), "main window")
+    # Orca says its greeting once it runs; the steps start after it.
+    wait_for(lambda: transcript().strip() or None, "word from Orca (is it running?)", 30)
+    quiet(0, 1.5)
+    verdict("Orca runs, Main opens on the first race", transcript(),
+            [CAPTION, "Show Federation hulls"])
+    step("Tab to the Lizards", ["Tab"], ["Show Lizard hulls"])
+
+    hulls = [None]
+
+    def hull_list():
+        win = window(app, "Hull List")
+        lst = by(win, pyatspi.ROLE_LIST) if win is not None else None
+        if lst is None or lst.childCount == 0:
+            return None
+        hulls[0] = lst
+        return win
+    since = len(transcript())
+    press("Return")
+    wait_for(hull_list, "hull list")
+    lines = [hulls[0].getChildAtIndex(i) for i in range(hulls[0].childCount)]
+    names = [line.name.strip() for line in lines]
+    verdict("Return opens the hull list: the race and the first line", quiet(since, 1.5),
+            ["Hull List", "Lizard", names[0]])
+
+    # The first armed hull after the first line: beams to count down, launchers.
+    armed = next(i for i, line in enumerate(lines) if i > 0 and figures(line).get("Beams", 0) >= 2
+                 and figures(line).get("Tubes", 0) >= 1)
+    step("Down moves to the second line and opens nothing", ["Down"], [names[1]])
+    if window(app, "Hull List") is None or window(app, "Build Ship") is not None:
+        print("FAIL  Down opened the line")
+        failures.append("Down opened the line")
+    step("End moves to the last line", ["End"], [names[-1]])
+    step("Home moves to the first line", ["Home"], [names[0]])
+    step("Down to the armed hull", ["Down"] * armed, [names[armed]])
+    step("Where am I gives the line's figures", ["KP_Enter"],
+         [names[armed], "Beams %d" % figures(lines[armed])["Beams"]])
+
+    since = len(transcript())
+    press("Return")
+    build = wait_for(lambda: window(app, "Build Ship"), "build window")
+    verdict("Return opens the build window, named for the hull", quiet(since, 1.5),
+            ["Build Ship", names[armed], "Back to the hull list"])
+
+    beams = by(build, pyatspi.ROLE_LIST, name="Beam to fit")
+    first_beam = beams.getChildAtIndex(0).name.strip()
+    second_beam = beams.getChildAtIndex(1).name.strip()
+    step("Tab to the beam list reads its current line", ["Tab"], ["Beam to fit", first_beam])
+    heard = step("Down picks the second beam: its figures and the ship's cost", ["Down"],
+                 [second_beam])
+    beam_mc = [a.name for a in descendants(build) if a.getRole() == pyatspi.ROLE_LABEL and
+               a.description == "Beam MC cost" and a.name.isdigit()]
+    expected = ["MC %s" % "".join(beam_mc[:1])] + costs(build, "Ship")
+    verdict("... the beam's MC and the ship's new cost: " + ", ".join(expected), heard, expected,
+            False)
+
+    count = int(label(build, "Beam count"))
+    step("Tab to the beam count", ["Tab", "Tab", "Tab"], ["Beam count"])
+    heard = step("Left mounts one beam fewer: the count and the ship's cost", ["Left"],
+                 ["%d" % (count - 1)])
+    expected = costs(build, "Ship")
+    verdict("... the ship's new cost: " + ", ".join(expected), heard, expected, False)
+
+    tab_to(build, "Add to Fleet 1")
+    quiet(0, 1.0)
+    heard = step("Add to Fleet 1", ["space"], ["Added", names[armed], "Fleet 1 ships 1"])
+    ship = costs(build, "Ship")
+    verdict("... the fleet's total, one ship's cost: " + ", ".join(ship), heard, ship, False)
+
+    # Back to Main: BACK on the build window, then on the hull list.
+    tab_to(build, "Back to the hull list")
+    press("Return")
+    hull_window = wait_for(lambda: window(app, "Hull List"), "hull list again")
+    time.sleep(1)
+    tab_to(hull_window, "Back to the races")
+    since = len(transcript())
+    press("Return")
+    main_window = wait_for(lambda: window(app, CAPTION), "main window again")
+    quiet(since, 1.5)
+
+    tab_to(main_window, "Fleet 2 ships: 0, total DUR 0, TRI 0, MOL 0, MC 0")
+    step("Shift+Tab to fleet 1's list: the ship's name and the fleet's totals",
+         ["shift+Tab"], ["Fleet 1 ships 1 total"] + ship + [names[armed]])
+    step("Space picks the ship", ["space"], ["selected"])
+    step("Tab past fleet 2's list to fleet 1's Delete", ["Tab", "Tab"],
+         ["Delete the picked ship from Fleet 1"])
+    step("Delete: what was deleted, fleet 1 empty, the focus back on its list", ["Return"],
+         ["Deleted", names[armed], "Fleet 1 ships 0", "DUR 0", "MC 0"])
+    back = focused(main_window)
+    ok = back is not None and back.name.startswith("Fleet 1 ships")
+    print(("ok    " if ok else "FAIL  ") + "the focus is on fleet 1's list: " +
+          (back.name if back is not None else "nothing"))
+    if not ok:
+        failures.append("focus after Delete")
+
+    if failures:
+        print_transcript()
+        print("\n%d steps failed" % len(failures))
+        return 1
+    print("\nEvery step was spoken")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
