@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -83,35 +84,31 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 // The next character of UTF-8 text at i, moving i past it; nothing for a byte
-// sequence that is not one (cut short, overlong, a surrogate, past U+10FFFF).
+// sequence that is not one (cut short, overlong, a surrogate, past U+10FFFF). A lead
+// byte's leading ones count the bytes of its sequence.
 std::optional<char32_t> NextCharacter(std::string_view text, std::size_t& i) {
+    static constexpr std::array<char32_t, 5> kLeast = {0, 0, 0x80, 0x800, 0x10000};
     const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 1;
-    char32_t c = lead;
-    char32_t least = 0;
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, c = lead & 0x07u, least = 0x10000;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, c = lead & 0x0Fu, least = 0x800;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, c = lead & 0x1Fu, least = 0x80;
-    } else if (lead >= 0x80) {
+    const int length = lead < 0x80 ? 1 : std::countl_one(lead);
+    if (length < 2 && lead >= 0x80) {
+        return std::nullopt; // a byte that continues a sequence, standing first
+    }
+    if (length > 4 || text.size() - i < static_cast<std::size_t>(length)) {
         return std::nullopt;
     }
-    if (text.size() - i < length) {
-        return std::nullopt;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
+    char32_t c = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (int k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
         if ((next & 0xC0) != 0x80) {
             return std::nullopt;
         }
         c = (c << 6) | (next & 0x3Fu);
     }
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    if (c < kLeast[static_cast<std::size_t>(length)] || c > 0x10FFFF ||
+        (c >= 0xD800 && c <= 0xDFFF)) {
         return std::nullopt;
     }
-    i += length;
+    i += static_cast<std::size_t>(length);
     return c;
 }
 

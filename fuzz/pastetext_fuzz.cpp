@@ -142,16 +142,15 @@ std::optional<std::int16_t> CostByHand(std::string_view cell) {
     return fuzz::HullNumberByHand(TrimByHand(cell, true));
 }
 
+// c as UTF-8, by the table of the encoding: the lead byte's marker and the count of
+// six-bit groups after it, for each of the three lengths a Windows-1252 character
+// takes.
 void AppendUtf8ByHand(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+    const int groups = c < 0x80 ? 0 : c < 0x800 ? 1 : 2;
+    const unsigned lead[] = {0x00, 0xC0, 0xE0};
+    out += static_cast<char>(lead[groups] | (c >> (6 * groups)));
+    for (int g = groups - 1; g >= 0; --g) {
+        out += static_cast<char>(0x80 | ((c >> (6 * g)) & 0x3F));
     }
 }
 

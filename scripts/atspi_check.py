@@ -21,6 +21,8 @@ import time
 
 import pyatspi
 
+from atspi_tree import descendants, window
+
 # The main window's caption, as scripts/setup.sh makes it from the project's version.
 CAPTION = os.environ["KORVANE_CAPTION"]
 
@@ -72,20 +74,8 @@ def short(name):
     return name.split(":")[0] if name else name
 
 
-def window(app, title):
-    for child in app:
-        if child is not None and short(child.name) == title and child.getState().contains(
-                pyatspi.STATE_SHOWING):
-            return child
-    return None
 
 
-def descendants(acc):
-    for child in acc:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def focused(win):

@@ -19,6 +19,8 @@ import time
 
 import pyatspi
 
+from atspi_tree import descendants, window
+
 CAPTION = os.environ["KORVANE_CAPTION"]
 TRANSCRIPT = os.environ["TRANSCRIPT"]
 
@@ -30,16 +32,19 @@ def transcript():
         return f.read()
 
 
-def quiet(since, seconds=1.0, longest=8.0):
-    """Waits until Orca has said nothing for seconds; what it said after offset since."""
-    end = time.time() + longest
-    size, still = len(transcript()), time.time()
-    while time.time() < end:
+def quiet(since, seconds=1.0, longest=8.0, expected=()):
+    """Waits until Orca has said nothing for seconds and has said every expected piece
+    (for up to longest, or 20 s when pieces are expected: a loaded machine slows Orca
+    down); what it said after offset since."""
+    limit = 20.0 if expected else longest
+    start = time.time()
+    size, still = len(transcript()), start
+    while time.time() - start < limit:
         time.sleep(0.1)
         now = len(transcript())
         if now != size:
             size, still = now, time.time()
-        elif time.time() - still >= seconds:
+        elif time.time() - still >= seconds and not missing_from(transcript()[since:], expected):
             break
     return transcript()[since:]
 
@@ -49,10 +54,15 @@ def words(text):
     return " ".join(re.findall(r"[a-z0-9]+", text.lower()))
 
 
+def missing_from(heard, expected):
+    """The expected pieces, in words, that heard does not hold."""
+    said = " %s " % words(heard)
+    return [e for e in expected if " %s " % words(e) not in said]
+
+
 def verdict(what, heard, expected, show=True):
     """Checks that every expected piece, in words, is in heard; prints the verdict."""
-    said = " %s " % words(heard)
-    missing = [e for e in expected if " %s " % words(e) not in said]
+    missing = missing_from(heard, expected)
     print("%s  %s" % ("ok  " if not missing else "FAIL", what))
     if show:
         print("      heard: " + " / ".join(line for line in heard.splitlines() if line.strip()))
@@ -71,7 +81,7 @@ def step(what, keys, expected, settle=1.0):
     """Presses keys, then checks what Orca said from the first key on; that."""
     since = len(transcript())
     press(*keys)
-    heard = quiet(since, settle)
+    heard = quiet(since, settle, expected=expected)
     verdict("%s (%s)" % (what, " ".join(keys)), heard, expected)
     return heard
 
@@ -104,21 +114,8 @@ def application():
     return None
 
 
-def window(app, title):
-    """The open window whose name begins with its caption."""
-    for child in app:
-        if (child is not None and child.name.startswith(title) and
-                child.getState().contains(pyatspi.STATE_SHOWING)):
-            return child
-    return None
 
 
-def descendants(acc):
-    for child in acc:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def by(win, role, **wanted):
@@ -203,8 +200,9 @@ def main():
     since = len(transcript())
     press("Return")
     build = wait_for(lambda: window(app, "Build Ship"), "build window")
-    verdict("Return opens the build window, named for the hull", quiet(since, 1.5),
-            ["Build Ship", names[armed], "Back to the hull list"])
+    opened = ["Build Ship", names[armed], "Back to the hull list"]
+    verdict("Return opens the build window, named for the hull",
+            quiet(since, 1.5, expected=opened), opened)
 
     beams = by(build, pyatspi.ROLE_LIST, name="Beam to fit")
     first_beam = beams.getChildAtIndex(0).name.strip()
