@@ -5,6 +5,7 @@
 // directory it is started in and takes no command line, so this asks the player which
 // game directory to open, once per start, and then becomes Korvane there. Given a
 // directory, it asks nothing and opens that one.
+#include "app/chooser.h"
 #include "app/commandline.h"
 #include "app/icon.h"
 #include "app/platform.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <cerrno>
@@ -79,8 +79,8 @@ int main(int argc, char** argv) {
             qputenv(name, value);
         }
     } else {
-        dir = QFileDialog::getExistingDirectory(nullptr, "Korvane: choose your game directory",
-                                                QDir::currentPath());
+        dir = korvane::app::ChooseDirectory("Korvane: choose your game directory",
+                                            QDir::currentPath());
     }
     if (dir.isEmpty()) {
         return 0; // the player cancelled
