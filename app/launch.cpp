@@ -26,8 +26,23 @@
 
 namespace {
 
+// Windows has no manual pages and no desktop menu: there the Start menu's "Korvane"
+// starts this, and README.txt lies beside it.
 constexpr korvane::app::CommandLine kCommandLine{
     "korvane-launch",
+#ifdef _WIN32
+    "Usage: korvane-launch [GAME-DIRECTORY]\n"
+    "       korvane-launch --help | --version\n"
+    "\n"
+    "Starts korvane.exe in GAME-DIRECTORY. Without one, it asks in a folder chooser\n"
+    "which game directory to open; this is what \"Korvane\" in the Start menu starts.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "Use \"--\" before a directory whose name begins with a dash. See README.txt in\n"
+    "this program's folder.\n",
+#else
     "Usage: korvane-launch [GAME-DIRECTORY]\n"
     "       korvane-launch --help | --version\n"
     "\n"
@@ -38,6 +53,7 @@ constexpr korvane::app::CommandLine kCommandLine{
     "      --version  show the version and exit\n"
     "\n"
     "Use \"--\" before a directory whose name begins with a dash. See korvane-launch(6).\n",
+#endif
     true};
 
 int Fail(const QString& message) {
