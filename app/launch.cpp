@@ -5,6 +5,7 @@
 // directory it is started in and takes no command line, so this asks the player which
 // game directory to open, once per start, and then becomes Korvane there. Given a
 // directory, it asks nothing and opens that one.
+#include "app/chooser.h"
 #include "app/commandline.h"
 #include "app/icon.h"
 #include "app/platform.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <cerrno>
@@ -26,8 +26,23 @@
 
 namespace {
 
+// Windows has no manual pages and no desktop menu: there the Start menu's "Korvane"
+// starts this, and README.txt lies beside it.
 constexpr korvane::app::CommandLine kCommandLine{
     "korvane-launch",
+#ifdef _WIN32
+    "Usage: korvane-launch [GAME-DIRECTORY]\n"
+    "       korvane-launch --help | --version\n"
+    "\n"
+    "Starts korvane.exe in GAME-DIRECTORY. Without one, it asks in a folder chooser\n"
+    "which game directory to open; this is what \"Korvane\" in the Start menu starts.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "Use \"--\" before a directory whose name begins with a dash. See README.txt in\n"
+    "this program's folder.\n",
+#else
     "Usage: korvane-launch [GAME-DIRECTORY]\n"
     "       korvane-launch --help | --version\n"
     "\n"
@@ -38,6 +53,7 @@ constexpr korvane::app::CommandLine kCommandLine{
     "      --version  show the version and exit\n"
     "\n"
     "Use \"--\" before a directory whose name begins with a dash. See korvane-launch(6).\n",
+#endif
     true};
 
 int Fail(const QString& message) {
@@ -79,8 +95,8 @@ int main(int argc, char** argv) {
             qputenv(name, value);
         }
     } else {
-        dir = QFileDialog::getExistingDirectory(nullptr, "Korvane: choose your game directory",
-                                                QDir::currentPath());
+        dir = korvane::app::ChooseDirectory("Korvane: choose your game directory",
+                                            QDir::currentPath());
     }
     if (dir.isEmpty()) {
         return 0; // the player cancelled
