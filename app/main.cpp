@@ -31,7 +31,13 @@ constexpr korvane::app::CommandLine kCommandLine{
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
     "\n"
+#ifdef _WIN32
+    // Windows has no manual pages: README.txt lies beside the program.
+    "korvane-launch asks for the game directory first. See README.txt in this\n"
+    "program's folder.\n",
+#else
     "korvane-launch asks for the game directory first. See korvane(6).\n",
+#endif
     false};
 
 } // namespace
