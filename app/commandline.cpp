@@ -3,6 +3,8 @@
 
 #include "app/commandline.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <string_view>
 
 #ifndef KORVANE_VERSION
@@ -13,12 +15,44 @@ namespace korvane::app {
 
 namespace {
 
-Invocation Refused(const CommandLine& line, std::string_view what, std::string_view arg) {
+QString Tr(const char* text) {
+    return QCoreApplication::translate("korvane::app::CommandLine", text);
+}
+
+// The options of both programs, as the help lists them.
+constexpr const char* kOptions =
+    QT_TRANSLATE_NOOP("korvane::app::CommandLine", "  -h, --help     show this help and exit\n"
+                                                   "      --version  show the version and exit\n"
+                                                   "\n");
+
+Invocation Refused(Invocation::Fault fault, std::string_view arg) {
     Invocation refused;
     refused.action = Invocation::Action::Refuse;
-    refused.refusal = std::string(line.program) + ": " + std::string(what) + " '" +
-                      std::string(arg) + "'; see '" + line.program + " --help'";
+    refused.fault = fault;
+    refused.argument = std::string(arg);
     return refused;
+}
+
+// The one line a refusal writes to standard error.
+QString Refusal(const CommandLine& line, const Invocation& invocation) {
+    QString sentence;
+    switch (invocation.fault) {
+    case Invocation::Fault::None:
+    case Invocation::Fault::UnknownOption:
+        sentence = QCoreApplication::translate("korvane::app::CommandLine",
+                                               "%1: unknown option '%2'; see '%1 --help'");
+        break;
+    case Invocation::Fault::UnexpectedArgument:
+        sentence = QCoreApplication::translate("korvane::app::CommandLine",
+                                               "%1: unexpected argument '%2'; see '%1 --help'");
+        break;
+    case Invocation::Fault::SecondDirectory:
+        sentence = QCoreApplication::translate(
+            "korvane::app::CommandLine", "%1: unexpected second directory '%2'; see '%1 --help'");
+        break;
+    }
+    return sentence.arg(QString::fromUtf8(line.program),
+                        QString::fromLocal8Bit(invocation.argument.c_str()));
 }
 
 } // namespace
@@ -39,11 +73,11 @@ Invocation ReadCommandLine(const CommandLine& line, int argc, const char* const*
                 asked.action = Invocation::Action::Version;
             }
         } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-            return Refused(line, "unknown option", arg);
+            return Refused(Invocation::Fault::UnknownOption, arg);
         } else if (!line.takesDirectory) {
-            return Refused(line, "unexpected argument", arg);
+            return Refused(Invocation::Fault::UnexpectedArgument, arg);
         } else if (asked.directory) {
-            return Refused(line, "unexpected second directory", arg);
+            return Refused(Invocation::Fault::SecondDirectory, arg);
         } else {
             asked.directory = std::string(arg);
         }
@@ -56,13 +90,15 @@ int Answer(const CommandLine& line, const Invocation& invocation, std::FILE* out
     case Invocation::Action::Run:
         return -1;
     case Invocation::Action::Help:
-        std::fputs(line.usage, out);
+        std::fputs(Tr(line.usage).toLocal8Bit().constData(), out);
+        std::fputs(Tr(kOptions).toLocal8Bit().constData(), out);
+        std::fputs(Tr(line.seeAlso).toLocal8Bit().constData(), out);
         return std::fflush(out) == 0 ? 0 : 1;
     case Invocation::Action::Version:
         std::fprintf(out, "%s %s\n", line.program, KORVANE_VERSION);
         return std::fflush(out) == 0 ? 0 : 1;
     case Invocation::Action::Refuse:
-        std::fprintf(err, "%s\n", invocation.refusal.c_str());
+        std::fprintf(err, "%s\n", Refusal(line, invocation).toLocal8Bit().constData());
         return 2;
     }
     return 2;

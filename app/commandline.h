@@ -3,7 +3,8 @@
 
 // The command line of korvane and korvane-launch, read before the window system is
 // touched: --help and --version answer on standard output, anything unknown is refused
-// on standard error, and a plain start goes on to the windows.
+// on standard error, and a plain start goes on to the windows. The answers are in the
+// player's language when the translations are installed.
 #pragma once
 
 #include <cstdio>
@@ -14,7 +15,10 @@ namespace korvane::app {
 
 struct CommandLine {
     const char* program; // "korvane" or "korvane-launch"
-    const char* usage;   // the help text, from its "Usage:" line on
+    // The help text, before and after the options that both programs take, in English:
+    // source texts of the translation context "korvane::app::CommandLine".
+    const char* usage;   // from the "Usage:" line to the options
+    const char* seeAlso; // after the options: where to read on
     bool takesDirectory; // korvane-launch takes one optional game directory
 };
 
@@ -22,7 +26,10 @@ struct CommandLine {
 struct Invocation {
     enum class Action { Run, Help, Version, Refuse } action = Action::Run;
     std::optional<std::string> directory; // Run: the one directory given, if any
-    std::string refusal;                  // Refuse: the one line for standard error
+    // Refuse: what is wrong with which argument.
+    enum class Fault { None, UnknownOption, UnexpectedArgument, SecondDirectory };
+    Fault fault = Fault::None;
+    std::string argument;
 };
 
 // Reads argv[1] to argv[argc - 1]. "-h" or "--help" asks for the help, "--version" for

@@ -9,8 +9,10 @@
 #include "app/commandline.h"
 #include "app/icon.h"
 #include "app/platform.h"
+#include "i18n/language.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,33 +30,40 @@ namespace {
 
 // Windows has no manual pages and no desktop menu: there the Start menu's "Korvane"
 // starts this, and README.txt lies beside it.
-constexpr korvane::app::CommandLine kCommandLine{
-    "korvane-launch",
 #ifdef _WIN32
+constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "korvane::app::CommandLine",
     "Usage: korvane-launch [GAME-DIRECTORY]\n"
     "       korvane-launch --help | --version\n"
     "\n"
     "Starts korvane.exe in GAME-DIRECTORY. Without one, it asks in a folder chooser\n"
     "which game directory to open; this is what \"Korvane\" in the Start menu starts.\n"
-    "\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
-    "\n"
+    "\n");
+// Windows has no manual pages: README.txt lies beside the program.
+constexpr const char* kSeeAlso = QT_TRANSLATE_NOOP(
+    "korvane::app::CommandLine",
     "Use \"--\" before a directory whose name begins with a dash. See README.txt in\n"
-    "this program's folder.\n",
+    "this program's folder.\n");
 #else
+constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "korvane::app::CommandLine",
     "Usage: korvane-launch [GAME-DIRECTORY]\n"
     "       korvane-launch --help | --version\n"
     "\n"
     "Starts korvane in GAME-DIRECTORY. Without one, it asks in a folder chooser which\n"
     "game directory to open; this is what the desktop's menu entry starts.\n"
-    "\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
-    "\n"
-    "Use \"--\" before a directory whose name begins with a dash. See korvane-launch(6).\n",
+    "\n");
+constexpr const char* kSeeAlso = QT_TRANSLATE_NOOP(
+    "korvane::app::CommandLine",
+    "Use \"--\" before a directory whose name begins with a dash. See korvane-launch(6).\n");
 #endif
-    true};
+
+constexpr korvane::app::CommandLine kCommandLine{"korvane-launch", kUsage, kSeeAlso, true};
+
+// The context of the launcher's words in the translations.
+class Launch {
+    Q_DECLARE_TR_FUNCTIONS(korvane::app::Launch)
+};
 
 int Fail(const QString& message) {
     QMessageBox::critical(nullptr, "Korvane", message);
@@ -64,10 +73,14 @@ int Fail(const QString& message) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // --help, --version and refusals are answered here, before any window system.
+    // --help, --version and refusals are answered here, before any window system,
+    // in the player's language.
     const auto asked = korvane::app::ReadCommandLine(kCommandLine, argc, argv);
-    if (const int status = korvane::app::Answer(kCommandLine, asked, stdout, stderr); status >= 0) {
-        return status;
+    if (asked.action != korvane::app::Invocation::Action::Run) {
+        int coreArgc = 1;
+        const QCoreApplication words(coreArgc, argv);
+        korvane::i18n::InstallTranslations(*QCoreApplication::instance());
+        return korvane::app::Answer(kCommandLine, asked, stdout, stderr);
     }
 
     // The desktop's startup notice belongs to the first window shown. The toolkit takes
@@ -87,6 +100,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Korvane");
     QApplication::setDesktopFileName("korvane");
     QApplication::setWindowIcon(korvane::app::WindowIcon());
+    korvane::i18n::InstallTranslations(app);
 
     QString dir;
     if (asked.directory) {
@@ -95,7 +109,7 @@ int main(int argc, char** argv) {
             qputenv(name, value);
         }
     } else {
-        dir = korvane::app::ChooseDirectory("Korvane: choose your game directory",
+        dir = korvane::app::ChooseDirectory(Launch::tr("Korvane: choose your game directory"),
                                             QDir::currentPath());
     }
     if (dir.isEmpty()) {
@@ -105,18 +119,18 @@ int main(int argc, char** argv) {
     // Windows has no exec: Korvane, beside this program, starts as a process of its own
     // in the game directory, and this one ends.
     if (!QFileInfo(dir).isDir()) {
-        return Fail(QString("Cannot open the directory %1: %2.")
+        return Fail(Launch::tr("Cannot open the directory %1: %2.")
                         .arg(QDir::toNativeSeparators(dir), std::strerror(ENOENT)));
     }
     const QString korvane = QApplication::applicationDirPath() + "/korvane.exe";
     if (!QProcess::startDetached(korvane, {}, dir)) {
-        return Fail(QString("Cannot start %1.").arg(QDir::toNativeSeparators(korvane)));
+        return Fail(Launch::tr("Cannot start %1.").arg(QDir::toNativeSeparators(korvane)));
     }
     return 0;
 #else
     if (::chdir(QFile::encodeName(dir).constData()) != 0) {
         return Fail(
-            QString("Cannot open the directory %1: %2.")
+            Launch::tr("Cannot open the directory %1: %2.")
                 .arg(QDir::toNativeSeparators(dir), QString::fromLocal8Bit(std::strerror(errno))));
     }
 
@@ -124,7 +138,7 @@ int main(int argc, char** argv) {
     const QByteArray korvane = QFile::encodeName(QApplication::applicationDirPath() + "/korvane");
     char* const korvaneArgs[] = {const_cast<char*>("korvane"), nullptr};
     ::execv(korvane.constData(), korvaneArgs);
-    return Fail(QString("Cannot start %1: %2.")
+    return Fail(Launch::tr("Cannot start %1: %2.")
                     .arg(QFile::decodeName(korvane), QString::fromLocal8Bit(std::strerror(errno))));
 #endif
 }

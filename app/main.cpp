@@ -8,18 +8,20 @@
 #include "app/icon.h"
 #include "app/platform.h"
 #include "gamedata/appstate.h"
+#include "i18n/language.h"
 #include "windows/controls.h"
 #include "windows/form.h"
 #include "windows/windowset.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
-constexpr korvane::app::CommandLine kCommandLine{
-    "korvane",
+constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "korvane::app::CommandLine",
     "Usage: korvane\n"
     "       korvane --help | --version\n"
     "\n"
@@ -27,28 +29,33 @@ constexpr korvane::app::CommandLine kCommandLine{
     "directory: it reads the game's catalogue (hullspec.dat, beamspec.dat, torpspec.dat,\n"
     "engspec.dat), its hull roster (truehull.dat, or hull.txt) and the hull pictures\n"
     "(BMP/VPL<number>.BMP) from there, and writes nothing.\n"
-    "\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
-    "\n"
+    "\n");
 #ifdef _WIN32
-    // Windows has no manual pages: README.txt lies beside the program.
-    "korvane-launch asks for the game directory first. See README.txt in this\n"
-    "program's folder.\n",
+// Windows has no manual pages: README.txt lies beside the program.
+constexpr const char* kSeeAlso =
+    QT_TRANSLATE_NOOP("korvane::app::CommandLine", "korvane-launch asks for the game directory "
+                                                   "first. See README.txt in this\n"
+                                                   "program's folder.\n");
 #else
-    "korvane-launch asks for the game directory first. See korvane(6).\n",
+constexpr const char* kSeeAlso =
+    QT_TRANSLATE_NOOP("korvane::app::CommandLine",
+                      "korvane-launch asks for the game directory first. See korvane(6).\n");
 #endif
-    false};
+
+constexpr korvane::app::CommandLine kCommandLine{"korvane", kUsage, kSeeAlso, false};
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1) {
-        // --help, --version and refusals are answered here, before any window system.
+        // --help, --version and refusals are answered here, before any window system,
+        // in the player's language.
         const auto asked = korvane::app::ReadCommandLine(kCommandLine, argc, argv);
-        if (const int status = korvane::app::Answer(kCommandLine, asked, stdout, stderr);
-            status >= 0) {
-            return status;
+        if (asked.action != korvane::app::Invocation::Action::Run) {
+            int coreArgc = 1;
+            const QCoreApplication words(coreArgc, argv);
+            korvane::i18n::InstallTranslations(*QCoreApplication::instance());
+            return korvane::app::Answer(kCommandLine, asked, stdout, stderr);
         }
     }
 
@@ -61,6 +68,7 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName("korvane");
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(korvane::app::WindowIcon());
+    korvane::i18n::InstallTranslations(app);
     korvane::ui::InstallLook();
 
     // Big enough (tables and fleets) to live on the heap rather than the stack.

@@ -35,15 +35,14 @@ bool Fits16(std::int64_t value) {
 
 AddResult AddToFleet(AppState& state, int fleet, const ShipCost& shown) {
     if (!ValidFleet(fleet)) {
-        return {false, "There is no fleet " + std::to_string(fleet) + "."};
+        return {false, AddRefusal::NoSuchFleet};
     }
     const auto f = static_cast<std::size_t>(fleet - 1);
     if (state.FleetCount[f] >= kFleetRoom) {
-        return {false, "Not added: fleet " + std::to_string(fleet) + " already holds " +
-                           std::to_string(kFleetRoom) + " ships."};
+        return {false, AddRefusal::FleetFull};
     }
     if (!Fits16(shown.Dur) || !Fits16(shown.Tri) || !Fits16(shown.Mol) || !Fits16(shown.MC)) {
-        return {false, "Not added: a fleet entry holds costs from -32768 to 32767 only."};
+        return {false, AddRefusal::CostRange};
     }
     FleetShip ship;
     if (const HullSpec* hull = state.Hull(state.SelectedHull)) {

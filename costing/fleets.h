@@ -13,11 +13,19 @@
 
 namespace korvane {
 
-// What an add came to: added, or the reason it was refused, in words the build
-// window shows.
+// Why an add put nothing in a fleet. The build window words it, in the player's
+// language.
+enum class AddRefusal {
+    None,
+    NoSuchFleet, // the fleet number is not 1..3
+    FleetFull,   // the fleet already holds kFleetRoom ships
+    CostRange,   // a cost does not fit a 16-bit entry field
+};
+
+// What an add came to: added, or why it was refused.
 struct AddResult {
     bool added = false;
-    std::string reason;
+    AddRefusal refusal = AddRefusal::None;
 };
 
 // Appends the ship now shown on the build window to fleet (1..3): the name of hull

@@ -218,8 +218,11 @@ void PriceRoster(AppState& state, FleetModel& model, int race) {
         const AddResult added = AddToFleet(state, fleet, cost);
         const bool fits =
             Fits16(cost.Dur) && Fits16(cost.Tri) && Fits16(cost.Mol) && Fits16(cost.MC);
-        KORVANE_CHECK(added.added == (fits && ships.size() < kFleetRoom));
-        KORVANE_CHECK(added.added == added.reason.empty());
+        const AddRefusal refusal = ships.size() >= kFleetRoom ? AddRefusal::FleetFull
+                                   : fits                     ? AddRefusal::None
+                                                              : AddRefusal::CostRange;
+        KORVANE_CHECK(added.added == (refusal == AddRefusal::None));
+        KORVANE_CHECK(added.refusal == refusal);
         if (added.added) {
             ships.push_back({hull->Name, cost});
         }
@@ -256,7 +259,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     whole = CheckTable<layout::engine::Length>(state.EngineTable, FileBytes(entries, "engspec.dat"),
                                                whole, DecodeEngine);
     KORVANE_CHECK(loaded.ok == whole);
-    KORVANE_CHECK(loaded.message == (whole ? std::string() : std::string(kSpecNotFound)));
+    KORVANE_CHECK(loaded.fault == (whole ? LoadFault::None : LoadFault::Spec));
     KORVANE_CHECK(state.SpecLoaded == (whole ? 1 : 0));
 
     const std::vector<std::uint8_t>* trueHull = FileBytes(entries, "truehull.dat");
@@ -272,10 +275,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             state.RaceHulls.fill(kUntouched);
             const LoadResult picked = LoadRaceHulls(state, dir.path(), race, useHullTxt);
             const Pick expected = useHullTxt ? TextPick(items, race) : BinaryPick(trueHull, race);
-            const char* sentence = useHullTxt ? kHullTxtNotFound : kTrueHullNotFound;
+            const LoadFault fault = useHullTxt ? LoadFault::HullTxt : LoadFault::TrueHull;
 
             KORVANE_CHECK(picked.ok == expected.ok);
-            KORVANE_CHECK(picked.message == (expected.ok ? std::string() : std::string(sentence)));
+            KORVANE_CHECK(picked.fault == (expected.ok ? LoadFault::None : fault));
             KORVANE_CHECK(state.UseHullTxt == (useHullTxt ? -1 : 0));
             KORVANE_CHECK(state.RaceHulls == expected.slots);
             if (picked.ok) {

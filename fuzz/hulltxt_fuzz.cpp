@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
         KORVANE_CHECK(result.ok == ok);
-        KORVANE_CHECK(result.message == (ok ? std::string() : std::string(kHullTxtNotFound)));
+        KORVANE_CHECK(result.fault == (ok ? LoadFault::None : LoadFault::HullTxt));
         KORVANE_CHECK(state.RaceHulls == expected);
     }
     KORVANE_CHECK(dir.Listing() == before);

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto first = static_cast<std::size_t>(inRange ? race * kRosterSlots : 0);
         const bool whole = inRange && size >= (first + kRosterSlots) * 2;
         KORVANE_CHECK(result.ok == whole);
-        KORVANE_CHECK(result.message == (whole ? std::string() : std::string(kTrueHullNotFound)));
+        KORVANE_CHECK(result.fault == (whole ? LoadFault::None : LoadFault::TrueHull));
         KORVANE_CHECK(state.UseHullTxt == 0);
         for (std::size_t slot = 0; slot < kRosterSlots; ++slot) {
             const std::size_t offset = (first + slot) * 2;

@@ -59,7 +59,7 @@ LoadResult LoadCatalogue(AppState& state, const std::filesystem::path& gameDir) 
         ReadTable<layout::torp::Length>(gameDir, "torpspec.dat", state.TorpTable, DecodeTorp) &&
         ReadTable<layout::engine::Length>(gameDir, "engspec.dat", state.EngineTable, DecodeEngine);
     if (!read) {
-        return {false, kSpecNotFound};
+        return {false, LoadFault::Spec};
     }
     state.SpecLoaded = 1;
     return {true, {}};

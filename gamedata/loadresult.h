@@ -4,14 +4,21 @@
 // What a load of game files came to, for the catalogue and the race roster alike.
 #pragma once
 
-#include <string>
-
 namespace korvane {
 
-// Ok, or the sentence the main window shows.
+// Which of the game's files a load could not read. The main window words it, in the
+// player's language.
+enum class LoadFault {
+    None,
+    Spec,     // a catalogue file: hullspec.dat, beamspec.dat, torpspec.dat or engspec.dat
+    TrueHull, // the roster in truehull.dat
+    HullTxt,  // the roster in hull.txt
+};
+
+// Ok, or what could not be read.
 struct LoadResult {
     bool ok = false;
-    std::string message;
+    LoadFault fault = LoadFault::None;
 };
 
 } // namespace korvane

@@ -75,13 +75,13 @@ LoadResult LoadRaceHulls(AppState& state, const std::filesystem::path& gameDir, 
             state.Race = static_cast<std::int16_t>(race);
             return {true, {}};
         }
-        return {false, kHullTxtNotFound};
+        return {false, LoadFault::HullTxt};
     }
     if (inRange && ReadBinaryRoster(state, gameDir, race)) {
         state.Race = static_cast<std::int16_t>(race);
         return {true, {}};
     }
-    return {false, kTrueHullNotFound};
+    return {false, LoadFault::TrueHull};
 }
 
 } // namespace korvane

@@ -13,13 +13,6 @@
 
 namespace korvane {
 
-inline constexpr const char* kTrueHullNotFound =
-    "Error:  TRUEHULL.DAT not found.  This program must be run from your WinPlan directory, "
-    "or try checking the HULL.TXT box.";
-inline constexpr const char* kHullTxtNotFound =
-    "Error:  HULL.TXT not found.  Make sure it is in the same directory as this program, or "
-    "uncheck the HULL.TXT box.";
-
 // The races by index, as their buttons name them.
 inline constexpr std::array<std::string_view, kRaceCount> kRaceNames = {
     "Federation",  "Lizard", "Bird Man", "Fascist", "Privateer", "Cyborg",
@@ -36,8 +29,9 @@ inline constexpr std::array<std::string_view, kRaceCount> kRaceNames = {
 // UseHullTxt is set (-1 or 0) before the file is opened. On failure (a missing or
 // unreadable file, one that ends before the race's twentieth number, a hull.txt
 // number that is not a whole number within -32768..32767, a race outside 0..10) the
-// result carries the sentence of the source in use; slots filled before the failure
-// keep their new values, the rest their old ones. The file is closed in every case.
+// result names the source in use, LoadFault::HullTxt or LoadFault::TrueHull; slots
+// filled before the failure keep their new values, the rest their old ones. The file
+// is closed in every case.
 LoadResult LoadRaceHulls(AppState& state, const std::filesystem::path& gameDir, int race,
                          bool useHullTxt);
 

@@ -26,7 +26,7 @@ TEST(Catalogue, ReadsEveryTableFromTheSampleGame) {
     const LoadResult result = LoadCatalogue(state, dir.path());
 
     EXPECT_TRUE(result.ok);
-    EXPECT_EQ(result.message, "");
+    EXPECT_EQ(result.fault, LoadFault::None);
     EXPECT_EQ(state.SpecLoaded, 1);
     EXPECT_EQ(state.FleetCount, (std::array<std::int16_t, 3>{0, 0, 0}));
     EXPECT_EQ(state.HullTable[104].Name, "Leviathan Star Carrier        ");
@@ -46,9 +46,7 @@ TEST(Catalogue, FailingOnTheThirdFileKeepsWhatWasReadAndCreatesNothing) {
     const LoadResult result = LoadCatalogue(state, dir.path());
 
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(
-        result.message,
-        "Error:  SPEC file not found.  This program must be run from your Winplan directory.");
+    EXPECT_EQ(result.fault, LoadFault::Spec);
     EXPECT_EQ(state.SpecLoaded, 0);
     EXPECT_EQ(state.FleetCount, (std::array<std::int16_t, 3>{0, 0, 0}));
     EXPECT_EQ(state.HullTable[104].Name, "Leviathan Star Carrier        ");
@@ -77,7 +75,7 @@ TEST_P(CatalogueDamage, FailsWithTheSpecSentence) {
     AppState state;
     const LoadResult result = LoadCatalogue(state, dir.path());
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, kSpecNotFound);
+    EXPECT_EQ(result.fault, LoadFault::Spec);
     EXPECT_EQ(state.SpecLoaded, 0);
 }
 
@@ -143,7 +141,7 @@ TEST(Catalogue, ADirectoryInPlaceOfAFileFails) {
     dir.Remove("beamspec.dat");
     std::filesystem::create_directory(dir / "beamspec.dat");
     AppState state;
-    EXPECT_EQ(LoadCatalogue(state, dir.path()).message, kSpecNotFound);
+    EXPECT_EQ(LoadCatalogue(state, dir.path()).fault, LoadFault::Spec);
 }
 
 // The name as written is the one taken whenever it is there, even when it cannot be
@@ -157,12 +155,12 @@ TEST(Catalogue, TheExactNameIsTakenEvenWhereItCannotBeRead) {
     dir.Remove("beamspec.dat");
     std::filesystem::create_directory(dir / "beamspec.dat");
     AppState state;
-    EXPECT_EQ(LoadCatalogue(state, dir.path()).message, kSpecNotFound);
+    EXPECT_EQ(LoadCatalogue(state, dir.path()).fault, LoadFault::Spec);
 
     // A link to nowhere counts as there, too.
     dir.Remove("beamspec.dat");
     std::filesystem::create_symlink(dir / "no-such-file", dir / "beamspec.dat");
-    EXPECT_EQ(LoadCatalogue(state, dir.path()).message, kSpecNotFound);
+    EXPECT_EQ(LoadCatalogue(state, dir.path()).fault, LoadFault::Spec);
 
     // Without the exact name, the other case is found.
     dir.Remove("beamspec.dat");
@@ -178,7 +176,7 @@ TEST(Catalogue, NoGameDirectoryFindsNoFile) {
     AppState state;
     const LoadResult result = LoadCatalogue(state, std::filesystem::path{});
     std::filesystem::current_path(previous);
-    EXPECT_EQ(result.message, kSpecNotFound);
+    EXPECT_EQ(result.fault, LoadFault::Spec);
     EXPECT_EQ(state.SpecLoaded, 0);
 }
 

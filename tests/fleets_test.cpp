@@ -112,7 +112,7 @@ TEST(Fleets, AFullFleetRefusesTheFiftyFirstShip) {
     const AppState before = state;
     const AddResult result = AddToFleet(state, 1, {2, 2, 2, 2});
     EXPECT_FALSE(result.added);
-    EXPECT_EQ(result.reason, "Not added: fleet 1 already holds 50 ships.");
+    EXPECT_EQ(result.refusal, AddRefusal::FleetFull);
     EXPECT_EQ(state.FleetCount, before.FleetCount);
     EXPECT_EQ(FleetTotals(state, 1), (ShipCost{50, 50, 50, 50}));
     EXPECT_TRUE(AddToFleet(state, 2, {2, 2, 2, 2}).added);
@@ -125,7 +125,7 @@ TEST(Fleets, ACostThatDoesNotFitSixteenBitsIsRefused) {
         AppState state = FleetTwoOfABC();
         const AddResult result = AddToFleet(state, 2, cost);
         EXPECT_FALSE(result.added);
-        EXPECT_EQ(result.reason, "Not added: a fleet entry holds costs from -32768 to 32767 only.");
+        EXPECT_EQ(result.refusal, AddRefusal::CostRange);
         EXPECT_EQ(FleetListing(state, 2), (Names{"A", "B", "C"}));
         EXPECT_EQ(FleetTotals(state, 2), (ShipCost{111, 222, 333, 444}));
     }

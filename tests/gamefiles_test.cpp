@@ -60,7 +60,7 @@ TEST(GameFiles, GameDirectoryNamedOutsideAscii) {
     std::filesystem::rename(dir / "engspec.dat", dir / "EngSpec.DAT");
     std::filesystem::remove(dir / "hull.txt");
     EXPECT_TRUE(LoadCatalogue(state, dir).ok);
-    EXPECT_EQ(LoadRaceHulls(state, dir, 0, true).message, kHullTxtNotFound);
+    EXPECT_EQ(LoadRaceHulls(state, dir, 0, true).fault, LoadFault::HullTxt);
 }
 
 TEST(GameFiles, BmpIsWholeOnlyWithEveryRowItPromises) {

@@ -48,7 +48,7 @@ TEST(Roster, FirstAndLastRaceFromBothSources) {
         for (const int race : {0, 1, 10}) {
             AppState state;
             const LoadResult result = LoadRaceHulls(state, dir.path(), race, useHullTxt);
-            EXPECT_TRUE(result.ok) << result.message;
+            EXPECT_TRUE(result.ok);
             EXPECT_EQ(state.RaceHulls, RaceSlots(race))
                 << "race " << race << " hull.txt " << useHullTxt;
             EXPECT_EQ(state.UseHullTxt, useHullTxt ? -1 : 0);
@@ -97,12 +97,7 @@ TEST_P(RosterFailure, ReportsItsSourceAndKeepsOldSlots) {
     const LoadResult result = LoadRaceHulls(state, dir.path(), f.race, f.useHullTxt);
 
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message,
-              f.useHullTxt
-                  ? "Error:  HULL.TXT not found.  Make sure it is in the same directory as this "
-                    "program, or uncheck the HULL.TXT box."
-                  : "Error:  TRUEHULL.DAT not found.  This program must be run from your WinPlan "
-                    "directory, or try checking the HULL.TXT box.");
+    EXPECT_EQ(result.fault, f.useHullTxt ? LoadFault::HullTxt : LoadFault::TrueHull);
     EXPECT_EQ(state.UseHullTxt, f.useHullTxt ? -1 : 0);
     EXPECT_EQ(dir.Listing(), before);
     if (f.keep != UINTMAX_MAX && f.race == 10 && !f.useHullTxt) {
@@ -149,7 +144,7 @@ TEST(Roster, HullTxtNumberThatIsNotAWholeNumberFails) {
         AppState state;
         const LoadResult result = LoadRaceHulls(state, dir.path(), 0, true);
         EXPECT_FALSE(result.ok) << bad;
-        EXPECT_EQ(result.message, kHullTxtNotFound) << bad;
+        EXPECT_EQ(result.fault, LoadFault::HullTxt) << bad;
         EXPECT_EQ(state.RaceHulls[1], 2) << bad;
     }
 }

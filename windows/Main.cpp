@@ -91,26 +91,26 @@ Main::Main(FormHost& host, AppState& state)
             i <= 1 ? std::optional(colour::Silver) : std::nullopt);
         button->setProperty("Index", i);
         button->setFont(raceFont);
-        button->setAccessibleName(QString("Show %1 hulls").arg(button->text()));
-        button->setAccessibleDescription("Opens the list of the hulls this race builds");
+        button->setAccessibleName(tr("Show %1 hulls").arg(button->text()));
+        button->setAccessibleDescription(tr("Opens the list of the hulls this race builds"));
         connect(button, &QPushButton::clicked, this, [this, i] { cmdPickRace_Click(i); });
         cmdPickRace_[static_cast<std::size_t>(i)] = button;
     }
 
     lblUseHull_ =
-        MakeLabel(this, "lblUseHull", TwipsRect(1560, 4080, 1335, 255), "Use HULL.TXT",
+        MakeLabel(this, "lblUseHull", TwipsRect(1560, 4080, 1335, 255), tr("Use HULL.TXT"),
                   {.fore = Qt::white, .font = TableFont("Copperplate Gothic Bold", 8.25, true)});
-    lblUseHull_->setAccessibleDescription("Caption of the HULL.TXT box");
+    lblUseHull_->setAccessibleDescription(tr("Caption of the HULL.TXT box"));
     chkUseHull_ = MakeCheckBox(this, "chkUseHull", TwipsRect(2040, 4320, 255, 255), colour::Maroon);
-    chkUseHull_->setAccessibleName("Use HULL.TXT");
+    chkUseHull_->setAccessibleName(tr("Use HULL.TXT"));
     chkUseHull_->setAccessibleDescription(
-        "Take the races' hulls from HULL.TXT rather than TRUEHULL.DAT");
+        tr("Take the races' hulls from HULL.TXT rather than TRUEHULL.DAT"));
     lblError_ = MakeLabel(this, "lblError", TwipsRect(480, 4920, 3375, 1575), "",
                           {.fore = colour::Yellow,
                            .align = Qt::AlignHCenter,
                            .font = TableFont("System", 9.75, true),
                            .wrap = true});
-    lblError_->setAccessibleDescription("Error message");
+    lblError_->setAccessibleDescription(tr("Error message"));
     // Why a paste put nothing in: beside the fleets, right of fleet 2's totals, in the
     // free room between the Delete buttons of fleets 2 and 3, from just below fleet 2's
     // list to just above fleet 3's. The longest refusal needs 88 px of lines in the
@@ -120,10 +120,10 @@ Main::Main(FormHost& host, AppState& state)
                                 .align = Qt::AlignLeft | Qt::AlignTop,
                                 .font = TableFont("MS Sans Serif", 8.25, true),
                                 .wrap = true});
-    lblPasteError_->setAccessibleDescription("Paste error message");
-    cmdMainQuit_ = new CommandButton(this, "cmdMainQuit", TwipsRect(7920, 6120, 975, 375), "EXIT",
-                                     colour::Grey);
-    cmdMainQuit_->setAccessibleName("Exit Korvane");
+    lblPasteError_->setAccessibleDescription(tr("Paste error message"));
+    cmdMainQuit_ = new CommandButton(this, "cmdMainQuit", TwipsRect(7920, 6120, 975, 375),
+                                     tr("EXIT"), colour::Grey);
+    cmdMainQuit_->setAccessibleName(tr("Exit Korvane"));
     connect(cmdMainQuit_, &QPushButton::clicked, this, &Main::cmdMainQuit_Click);
 
     for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
@@ -148,29 +148,29 @@ void Main::MakeFleetPanel(int fleet) {
     panel.list =
         new ListBox(this, FleetName("lstFleet", fleet), TwipsRect(4320, 360 + dy, 3375, 780),
                     colour::Midnight, colour::Cyan, TableFont("Book Antiqua", 9.75));
-    panel.list->setAccessibleName(QString("Fleet %1 ships").arg(fleet));
-    panel.list->setAccessibleDescription("Pick a ship to delete it from the fleet");
+    panel.list->setAccessibleName(tr("Fleet %1 ships").arg(fleet));
+    panel.list->setAccessibleDescription(tr("Pick a ship to delete it from the fleet"));
     connect(panel.list, &ListBox::Click, this, [this, fleet] { lstFleet_Click(fleet); });
     // Copy on the list takes the whole fleet, in place of the list's own copy of one
     // line; the list's context menu offers the same.
-    AddMenuAction(panel.list, QString("Copy Fleet %1").arg(fleet), QKeySequence::Copy,
+    AddMenuAction(panel.list, tr("Copy Fleet %1").arg(fleet), QKeySequence::Copy,
                   Qt::WidgetShortcut, this, [this, fleet] { lstFleet_Copy(fleet); });
     // Paste appends the ships of a copied fleet or ship. There is nothing to paste into
     // until the catalogue has loaded, as the next load of Main would empty the fleets:
     // the entry, and with it its key, is enabled by Load once it has, and only then.
     panel.paste =
-        AddMenuAction(panel.list, QString("Paste into Fleet %1").arg(fleet), QKeySequence::Paste,
+        AddMenuAction(panel.list, tr("Paste into Fleet %1").arg(fleet), QKeySequence::Paste,
                       Qt::WidgetShortcut, this, [this, fleet] { lstFleet_Paste(fleet); });
     panel.paste->setEnabled(false);
 
     panel.remove = new CommandButton(this, FleetName("cmdDelete", fleet),
-                                     TwipsRect(7800, 600 + dy, 1095, 255), "Delete");
+                                     TwipsRect(7800, 600 + dy, 1095, 255), tr("Delete"));
     panel.remove->setEnabled(false);
-    panel.remove->setAccessibleName(QString("Delete the picked ship from Fleet %1").arg(fleet));
+    panel.remove->setAccessibleName(tr("Delete the picked ship from Fleet %1").arg(fleet));
     connect(panel.remove, &QPushButton::clicked, this, [this, fleet] { cmdDelete_Click(fleet); });
 
     panel.totals = MakeCostTotals(this, 4320, 1320 + dy, QString::number(fleet),
-                                  QString("Fleet %1").arg(fleet), "0");
+                                  tr("Fleet %1").arg(fleet), "0");
 }
 
 void Main::Load() {
@@ -180,7 +180,7 @@ void Main::Load() {
     if (state_.SpecLoaded != 1) {
         const LoadResult result = LoadCatalogue(state_, GameDirectory());
         if (!result.ok) {
-            lblError_->setText(QString::fromStdString(result.message));
+            lblError_->setText(LoadFaultText(result.fault));
             return;
         }
     }
@@ -237,7 +237,7 @@ void Main::cmdPickRace_Click(int index) {
         LoadRaceHulls(state_, GameDirectory(), index, chkUseHull_->isChecked());
     host_.Cycle(FormId::Main, CycleMoment::RacePick);
     if (!result.ok) {
-        lblError_->setText(QString::fromStdString(result.message));
+        lblError_->setText(LoadFaultText(result.fault));
         return;
     }
     host_.Show(FormId::HullList);

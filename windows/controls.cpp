@@ -83,9 +83,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect, const
 std::array<QLabel*, 4> MakeCostTotals(QWidget* parent, int left, int top, const QString& suffix,
                                       const QString& owner, const QString& initial) {
     const LabelStyle heading{.fore = colour::Yellow, .back = Qt::black, .align = Qt::AlignHCenter};
-    MakeLabel(parent, "lblTotalCost" + suffix, TwipsRect(left, top, 2535, 255), "Total Cost",
-              heading)
-        ->setAccessibleDescription(owner + " total cost heading");
+    MakeLabel(parent, "lblTotalCost" + suffix, TwipsRect(left, top, 2535, 255),
+              QCoreApplication::translate("korvane::ui", "Total Cost"), heading)
+        ->setAccessibleDescription(
+            QCoreApplication::translate("korvane::ui", "%1 total cost heading").arg(owner));
     LabelStyle head = heading;
     head.font = TableFont("MS Sans Serif", 8.25, false, true);
     const LabelStyle value{
@@ -104,11 +105,13 @@ std::array<QLabel*, 4> MakeCostTotals(QWidget* parent, int left, int top, const 
         const Column& col = columns[c];
         MakeLabel(parent, "lblHead" + suffix + col.head,
                   TwipsRect(left + col.offset, top + 240, col.headWidth, 375), col.head, head)
-            ->setAccessibleDescription(QString("%1 %2 heading").arg(owner, col.head));
+            ->setAccessibleDescription(
+                QCoreApplication::translate("korvane::ui", "%1 %2 heading").arg(owner, col.head));
         values[c] =
             MakeLabel(parent, col.value + suffix,
                       TwipsRect(left + col.offset, top + 600, col.valueWidth, 255), initial, value);
-        values[c]->setAccessibleDescription(QString("%1 %2 total").arg(owner, col.head));
+        values[c]->setAccessibleDescription(
+            QCoreApplication::translate("korvane::ui", "%1 %2 total").arg(owner, col.head));
     }
     return values;
 }

@@ -6,6 +6,7 @@
 #include "costing/fleets.h"
 #include "gamedata/gamefiles.h"
 #include "windows/controls.h"
+#include "windows/words.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -71,13 +72,13 @@ LabelStyle FigureStyle(Qt::Alignment align) {
 } // namespace
 
 frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
-    : Form(host, state, FormId::BuildShip, "Build Ship", 7920, 6840, colour::Maroon) {
+    : Form(host, state, FormId::BuildShip, tr("Build Ship"), 7920, 6840, colour::Maroon) {
     MakePartColumns();
     MakeFleetButtons();
     MakeShipPanel();
-    cmdBuildQuit_ = new CommandButton(this, "cmdBuildQuit", TwipsRect(6840, 6360, 975, 375), "BACK",
-                                      colour::Grey);
-    cmdBuildQuit_->setAccessibleName("Back to the hull list");
+    cmdBuildQuit_ = new CommandButton(this, "cmdBuildQuit", TwipsRect(6840, 6360, 975, 375),
+                                      tr("BACK"), colour::Grey);
+    cmdBuildQuit_->setAccessibleName(tr("Back to the hull list"));
     connect(cmdBuildQuit_, &QPushButton::clicked, this, &frmBuildShip::cmdBuildQuit_Click);
 
     SetTabOrder(std::array<QWidget*, 9>{cmdBuildQuit_, lstBeamList_, lstEngineList_, lstTorpList_,
@@ -86,7 +87,7 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
     cmdBuildQuit_->setFocus();
 
     // Copy anywhere on the window, or its context menu, takes the ship as priced.
-    AddMenuAction(this, "Copy Ship", QKeySequence::Copy, Qt::WidgetWithChildrenShortcut, this,
+    AddMenuAction(this, tr("Copy Ship"), QKeySequence::Copy, Qt::WidgetWithChildrenShortcut, this,
                   [this] { CopyShip(); });
 }
 
@@ -94,41 +95,41 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
 // player sets, and the torpedo's own cost and the kill and destroy powers below them.
 void frmBuildShip::MakePartColumns() {
     QLabel* unusedHeading = nullptr;
-    beamCost_ = MakeColumn(kBeamLeft, "Beam", "BEAMS", "Beam", unusedHeading);
-    engineCost_ = MakeColumn(kEngineLeft, "Eng", "ENGINES", "Engine", unusedHeading);
-    tubeCost_ = MakeColumn(kTubeLeft, "Tube", "TUBES", "Launcher", lblTubeHeading_);
+    beamCost_ = MakeColumn(kBeamLeft, "Beam", tr("BEAMS"), tr("Beam"), unusedHeading);
+    engineCost_ = MakeColumn(kEngineLeft, "Eng", tr("ENGINES"), tr("Engine"), unusedHeading);
+    tubeCost_ = MakeColumn(kTubeLeft, "Tube", tr("TUBES"), tr("Launcher"), lblTubeHeading_);
     MakePartPickers();
 
     const LabelStyle caption = FigureStyle(Qt::AlignLeft);
     const LabelStyle figure = FigureStyle(Qt::AlignRight);
-    MakeLabel(this, "lblTorpCTxt", TwipsRect(kTubeLeft, kTorpCostRow, 840, 255), "Torps cost",
+    MakeLabel(this, "lblTorpCTxt", TwipsRect(kTubeLeft, kTorpCostRow, 840, 255), tr("Torps cost"),
               {.fore = Qt::white})
-        ->setAccessibleDescription("Torpedo cost in MC");
+        ->setAccessibleDescription(tr("Torpedo cost in MC"));
     lblTorpCost_ =
         MakeLabel(this, "lblTorpCost", TwipsRect(4320, kTorpCostRow, 495, 255), "0", figure);
-    lblTorpCost_->setAccessibleDescription("Torpedo cost in MC");
-    MakeLabel(this, "lblBeamKillCaption", TwipsRect(kBeamLeft, kKillRow, 780, 255),
-              "Kill:", caption)
-        ->setAccessibleDescription("Beam kill power");
+    lblTorpCost_->setAccessibleDescription(tr("Torpedo cost in MC"));
+    MakeLabel(this, "lblBeamKillCaption", TwipsRect(kBeamLeft, kKillRow, 780, 255), tr("Kill:"),
+              caption)
+        ->setAccessibleDescription(tr("Beam kill power"));
     MakeLabel(this, "lblBeamDestroyCaption", TwipsRect(kBeamLeft, kDestroyRow, 780, 255),
-              "Destroy:", caption)
-        ->setAccessibleDescription("Beam destroy power");
-    MakeLabel(this, "lblTorpKillCaption", TwipsRect(kTubeLeft, kKillRow, 780, 255),
-              "Kill:", caption)
-        ->setAccessibleDescription("Torpedo kill power");
+              tr("Destroy:"), caption)
+        ->setAccessibleDescription(tr("Beam destroy power"));
+    MakeLabel(this, "lblTorpKillCaption", TwipsRect(kTubeLeft, kKillRow, 780, 255), tr("Kill:"),
+              caption)
+        ->setAccessibleDescription(tr("Torpedo kill power"));
     MakeLabel(this, "lblTorpDestroyCaption", TwipsRect(kTubeLeft, kDestroyRow, 780, 255),
-              "Destroy:", caption)
-        ->setAccessibleDescription("Torpedo destroy power");
+              tr("Destroy:"), caption)
+        ->setAccessibleDescription(tr("Torpedo destroy power"));
     lblBeamKill_ = MakeLabel(this, "lblBeamKill", TwipsRect(960, kKillRow, 375, 255), "0", figure);
     lblBeamDestroy_ =
         MakeLabel(this, "lblBeamDestroy", TwipsRect(960, kDestroyRow, 375, 255), "0", figure);
     lblTorpKill_ = MakeLabel(this, "lblTorpKill", TwipsRect(4320, kKillRow, 375, 255), "0", figure);
     lblTorpDestroy_ =
         MakeLabel(this, "lblTorpDestroy", TwipsRect(4320, kDestroyRow, 375, 255), "0", figure);
-    lblBeamKill_->setAccessibleDescription("Beam kill power");
-    lblBeamDestroy_->setAccessibleDescription("Beam destroy power");
-    lblTorpKill_->setAccessibleDescription("Torpedo kill power");
-    lblTorpDestroy_->setAccessibleDescription("Torpedo destroy power");
+    lblBeamKill_->setAccessibleDescription(tr("Beam kill power"));
+    lblBeamDestroy_->setAccessibleDescription(tr("Beam destroy power"));
+    lblTorpKill_->setAccessibleDescription(tr("Torpedo kill power"));
+    lblTorpDestroy_->setAccessibleDescription(tr("Torpedo destroy power"));
 }
 
 // What the player sets in the part columns: the counts, their scroll bars and the
@@ -138,16 +139,16 @@ void frmBuildShip::MakePartPickers() {
     lblBeamNum_ = MakeLabel(this, "lblBeamNum", TwipsRect(600, 840, 615, 255), "", count);
     lblEngineNum_ = MakeLabel(this, "lblEngineNum", TwipsRect(2280, 840, 615, 255), "", count);
     lblTubeNum_ = MakeLabel(this, "lblTubeNum", TwipsRect(3960, 840, 615, 255), "", count);
-    lblBeamNum_->setAccessibleDescription("Beam count");
-    lblEngineNum_->setAccessibleDescription("Engine count");
-    lblTubeNum_->setAccessibleDescription("Launcher count, or bay count for a carrier");
+    lblBeamNum_->setAccessibleDescription(tr("Beam count"));
+    lblEngineNum_->setAccessibleDescription(tr("Engine count"));
+    lblTubeNum_->setAccessibleDescription(tr("Launcher count, or bay count for a carrier"));
 
     hscBeamNum_ = new ScrollBar(this, "hscBeamNum", TwipsRect(kBeamLeft, 1080, 1575, 255), 20);
     hscTubeNum_ = new ScrollBar(this, "hscTubeNum", TwipsRect(kTubeLeft, 1080, 1575, 255), 20);
-    hscBeamNum_->setAccessibleName("Beam count");
-    hscBeamNum_->setAccessibleDescription("Sets how many beams the ship mounts");
-    hscTubeNum_->setAccessibleName("Launcher count");
-    hscTubeNum_->setAccessibleDescription("Sets how many torpedo launchers the ship mounts");
+    hscBeamNum_->setAccessibleName(tr("Beam count"));
+    hscBeamNum_->setAccessibleDescription(tr("Sets how many beams the ship mounts"));
+    hscTubeNum_->setAccessibleName(tr("Launcher count"));
+    hscTubeNum_->setAccessibleDescription(tr("Sets how many torpedo launchers the ship mounts"));
     connect(hscBeamNum_, &ScrollBar::Change, this, &frmBuildShip::hscBeamNum_Change);
     connect(hscTubeNum_, &ScrollBar::Change, this, &frmBuildShip::hscTubeNum_Change);
 
@@ -157,12 +158,12 @@ void frmBuildShip::MakePartPickers() {
                                  colour::Navy, colour::Cyan);
     lstTorpList_ = new ListBox(this, "lstTorpList", TwipsRect(kTubeLeft, 1320, 1575, 2985),
                                colour::Navy, colour::Cyan);
-    lstBeamList_->setAccessibleName("Beam to fit");
-    lstBeamList_->setAccessibleDescription("Pick the beam weapon the ship mounts");
-    lstEngineList_->setAccessibleName("Engine to fit");
-    lstEngineList_->setAccessibleDescription("Pick the engine the ship mounts");
-    lstTorpList_->setAccessibleName("Torpedo system to fit");
-    lstTorpList_->setAccessibleDescription("Pick the torpedo system the launchers fire");
+    lstBeamList_->setAccessibleName(tr("Beam to fit"));
+    lstBeamList_->setAccessibleDescription(tr("Pick the beam weapon the ship mounts"));
+    lstEngineList_->setAccessibleName(tr("Engine to fit"));
+    lstEngineList_->setAccessibleDescription(tr("Pick the engine the ship mounts"));
+    lstTorpList_->setAccessibleName(tr("Torpedo system to fit"));
+    lstTorpList_->setAccessibleDescription(tr("Pick the torpedo system the launchers fire"));
     connect(lstBeamList_, &ListBox::Click, this, &frmBuildShip::lstBeamList_Click);
     connect(lstEngineList_, &ListBox::Click, this, &frmBuildShip::lstEngineList_Click);
     connect(lstTorpList_, &ListBox::Click, this, &frmBuildShip::lstTorpList_Click);
@@ -175,8 +176,8 @@ void frmBuildShip::MakeFleetButtons() {
         auto* button = new CommandButton(
             this, QString("cmdAddFleet%1").arg(fleet),
             TwipsRect(buttonLeft[static_cast<std::size_t>(fleet - 1)], kButtonRow, 1575, 375),
-            QString("Add to Fleet %1").arg(fleet));
-        button->setAccessibleDescription(QString("Adds the ship as priced to Fleet %1").arg(fleet));
+            tr("Add to Fleet %1").arg(fleet));
+        button->setAccessibleDescription(tr("Adds the ship as priced to Fleet %1").arg(fleet));
         connect(button, &QPushButton::clicked, this, [this, fleet] { cmdAddFleet_Click(fleet); });
         cmdAddFleet_[static_cast<std::size_t>(fleet - 1)] = button;
     }
@@ -186,43 +187,45 @@ void frmBuildShip::MakeFleetButtons() {
 void frmBuildShip::MakeShipPanel() {
     const LabelStyle caption = FigureStyle(Qt::AlignLeft);
     const LabelStyle figure = FigureStyle(Qt::AlignRight);
-    lblShipName_ = MakeLabel(this, "lblShipName", TwipsRect(5520, 0, 2055, 975), "ShipName",
+    lblShipName_ = MakeLabel(this, "lblShipName", TwipsRect(5520, 0, 2055, 975), tr("ShipName"),
                              {.fore = colour::Yellow,
                               .align = Qt::AlignHCenter,
                               .font = TableFont("Book Antiqua", 12),
                               .wrap = true});
-    lblShipName_->setAccessibleDescription("Hull name");
-    MakeLabel(this, "lblTechCaption", TwipsRect(6120, 960, 495, 255), "Tech", {.fore = Qt::white})
-        ->setAccessibleDescription("Hull tech level");
+    lblShipName_->setAccessibleDescription(tr("Hull name"));
+    MakeLabel(this, "lblTechCaption", TwipsRect(6120, 960, 495, 255), tr("Tech"),
+              {.fore = Qt::white})
+        ->setAccessibleDescription(tr("Hull tech level"));
     lblTech_ = MakeLabel(this, "lblTech", TwipsRect(6720, 960, 255, 255), "0", {.fore = Qt::white});
-    lblTech_->setAccessibleDescription("Hull tech level");
+    lblTech_->setAccessibleDescription(tr("Hull tech level"));
     Image1_ = new QLabel(this);
     Image1_->setObjectName("Image1");
     Image1_->setGeometry(TwipsRect(5520, 1320, 2055, 2055));
     Image1_->setFrameStyle(QFrame::Box | QFrame::Plain);
     Image1_->setScaledContents(true);
     // A picture has no text to stand for it: it is named for what it shows.
-    Image1_->setAccessibleName("Hull picture");
-    Image1_->setAccessibleDescription("Picture of the hull from the game directory");
+    Image1_->setAccessibleName(tr("Hull picture"));
+    Image1_->setAccessibleDescription(tr("Picture of the hull from the game directory"));
     lblPictureError_ =
         MakeLabel(this, "lblPictureError", TwipsRect(5640, 1560, 1815, 1455), "",
                   {.fore = colour::Yellow, .font = TableFont("System", 9.75, true), .wrap = true});
-    lblPictureError_->setAccessibleDescription("Hull picture error message");
+    lblPictureError_->setAccessibleDescription(tr("Hull picture error message"));
 
-    shipCost_ = MakeCostTotals(this, 5280, 3480, "", "Ship", "");
+    shipCost_ = MakeCostTotals(this, 5280, 3480, "", tr("Ship"), "");
 
     struct Figure {
         const char* name;
-        const char* caption;
+        QString caption;
+        QString meaning;
         int top;
         QLabel*& label;
     };
-    const Figure figures[] = {{"lblMass", "Mass", 4440, lblMass_},
-                              {"lblCrew", "Crew", 4680, lblCrew_},
-                              {"lblFuel", "Fuel", 4920, lblFuel_},
-                              {"lblCargo", "Cargo", 5160, lblCargo_}};
+    const Figure figures[] = {{"lblMass", tr("Mass"), tr("Hull mass"), 4440, lblMass_},
+                              {"lblCrew", tr("Crew"), tr("Hull crew"), 4680, lblCrew_},
+                              {"lblFuel", tr("Fuel"), tr("Hull fuel"), 4920, lblFuel_},
+                              {"lblCargo", tr("Cargo"), tr("Hull cargo"), 5160, lblCargo_}};
     for (const Figure& f : figures) {
-        const QString meaning = QString("Hull %1").arg(QString(f.caption).toLower());
+        const QString& meaning = f.meaning;
         f.label = MakeLabel(this, f.name, TwipsRect(6000, f.top, 495, 255), "0", figure);
         f.label->setAccessibleDescription(meaning);
         MakeLabel(this, QString(f.name) + "Caption", TwipsRect(6600, f.top, 735, 255), f.caption,
@@ -232,7 +235,7 @@ void frmBuildShip::MakeShipPanel() {
     lblAddMessage_ =
         MakeLabel(this, "lblAddMessage", TwipsRect(5280, 5520, 2535, 780), "",
                   {.fore = colour::Yellow, .font = TableFont("System", 9.75, true), .wrap = true});
-    lblAddMessage_->setAccessibleDescription("Fleet message");
+    lblAddMessage_->setAccessibleDescription(tr("Fleet message"));
 }
 
 frmBuildShip::CostLabels frmBuildShip::MakeColumn(int left, const QString& part,
@@ -243,7 +246,7 @@ frmBuildShip::CostLabels frmBuildShip::MakeColumn(int left, const QString& part,
                   {.fore = colour::Yellow,
                    .align = Qt::AlignHCenter,
                    .font = TableFont("Book Antiqua", 15.75)});
-    headingLabel->setAccessibleDescription(QString("%1 column heading").arg(meaning));
+    headingLabel->setAccessibleDescription(tr("%1 column heading").arg(meaning));
     struct Row {
         const char* caption;
         const char* field;
@@ -259,7 +262,7 @@ frmBuildShip::CostLabels frmBuildShip::MakeColumn(int left, const QString& part,
     for (std::size_t r = 0; r < 4; ++r) {
         const Row& row = rows[r];
         const QString name = "lbl" + part + row.field;
-        const QString cost = QString("%1 %2 cost").arg(meaning, row.unit);
+        const QString cost = tr("%1 %2 cost").arg(meaning, row.unit);
         MakeLabel(this, name + "Caption", TwipsRect(left, row.top, 615, 255), row.caption,
                   FigureStyle(row.align))
             ->setAccessibleDescription(cost);
@@ -288,7 +291,7 @@ void frmBuildShip::Load() {
     const int beams = std::max<int>(h.Beams, 0);
 
     if (h.Bays > 0) {
-        lblTubeHeading_->setText("BAYS");
+        lblTubeHeading_->setText(tr("BAYS"));
         lblTubeNum_->setText(Number(h.Bays));
     }
     lblMass_->setText(Number(h.Mass));
@@ -336,7 +339,7 @@ void frmBuildShip::LoadPicture(const HullSpec& hull) {
         image = reader.read();
     }
     if (image.isNull()) {
-        lblPictureError_->setText("BMP not found");
+        lblPictureError_->setText(tr("BMP not found"));
         return;
     }
     Image1_->setPixmap(QPixmap::fromImage(image));
@@ -445,9 +448,9 @@ void frmBuildShip::lstTorpList_Click() {
 
 void frmBuildShip::cmdAddFleet_Click(int fleet) {
     const AddResult result = AddToFleet(state_, fleet, cost_);
-    lblAddMessage_->setText(Text(result.reason));
+    lblAddMessage_->setText(AddRefusalText(result.refusal, fleet));
     if (!result.added) {
-        Announce(this, Text(result.reason));
+        Announce(this, lblAddMessage_->text());
         return;
     }
     const ShipCost total = FleetTotals(state_, fleet);

@@ -10,17 +10,17 @@
 namespace korvane::ui {
 
 frmHullList::frmHullList(FormHost& host, AppState& state)
-    : Form(host, state, FormId::HullList, "Hull List", 6690, 6360, colour::Maroon) {
+    : Form(host, state, FormId::HullList, tr("Hull List"), 6690, 6360, colour::Maroon) {
     lstHullList_ =
         new ListBox(this, "lstHullList", TwipsRect(240, 120, 4935, 6060), colour::Midnight,
                     colour::Cyan, TableFont("Book Antiqua", 12), ListKeys::PickOnSpaceOrReturn);
-    lstHullList_->setAccessibleName("Hull to build");
+    lstHullList_->setAccessibleName(tr("Hull to build"));
     lstHullList_->setAccessibleDescription(
         tr("The hulls this race builds; Space or Return opens the current one to fit it out"));
     connect(lstHullList_, &ListBox::Click, this, &frmHullList::lstHullList_Click);
-    cmdHullQuit_ = new CommandButton(this, "cmdHullQuit", TwipsRect(5280, 5760, 975, 375), "BACK",
-                                     colour::Grey);
-    cmdHullQuit_->setAccessibleName("Back to the races");
+    cmdHullQuit_ = new CommandButton(this, "cmdHullQuit", TwipsRect(5280, 5760, 975, 375),
+                                     tr("BACK"), colour::Grey);
+    cmdHullQuit_->setAccessibleName(tr("Back to the races"));
     connect(cmdHullQuit_, &QPushButton::clicked, this, &frmHullList::cmdHullQuit_Click);
     setTabOrder(lstHullList_, cmdHullQuit_);
     lstHullList_->setFocus();
@@ -48,7 +48,7 @@ void frmHullList::Load() {
             line->setData(Qt::AccessibleDescriptionRole, figures);
         } else {
             // A damaged roster: the line keeps its slot but offers nothing to build.
-            lstHullList_->AddItem(QString("Hull %1 is not in the catalogue").arg(number));
+            lstHullList_->AddItem(tr("Hull %1 is not in the catalogue").arg(number));
         }
     }
     // The keyboard starts on the first line, nothing picked, from the start: not only

@@ -3,6 +3,7 @@
 
 #include "driver.h"
 
+#include "i18n/language.h"
 #include "windows/controls.h"
 #include "windows/windowset.h"
 
@@ -23,6 +24,7 @@ bool Ready(const QWidget* widget, const QString& what) {
 } // namespace
 
 void InitLook() {
+    i18n::InstallTranslations(*QCoreApplication::instance());
     ui::InstallLook();
 }
 

@@ -3,10 +3,12 @@
 
 // Every text stays inside its control, with whatever fonts this machine has: CTest runs
 // this once with the fonts as installed (the substitutes of InstallLook) and once with
-// DejaVu's core faces alone. Each window is checked with the texts the sample game puts
-// in it: every race's hull list, every hull on the build window, every part picked.
+// DejaVu's core faces alone, and in each language Korvane speaks (LANGUAGE). Each window is checked
+// with the texts the sample game puts in it: every race's hull list, every hull on the build
+// window, every part picked.
 #include "driver.h"
 #include "gamedata/roster.h"
+#include "windows/words.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -168,14 +170,14 @@ private slots:
             fleet->setFocus();
             QTest::keySequence(fleet, QKeySequence::Paste);
             Session::Settle();
-            QVERIFY(s.Text(FormId::Main, "lblPasteError").startsWith("Nothing pasted: line"));
+            QVERIFY(!s.Text(FormId::Main, "lblPasteError").isEmpty());
             QVERIFY2(Misfits(s.Window(FormId::Main)).isEmpty(),
                      qPrintable(Misfits(s.Window(FormId::Main)).join("\n")));
         }
 
         s.dir().Remove("truehull.dat");
         s.PickRace(0);
-        QCOMPARE(s.Text(FormId::Main, "lblError"), QString(kTrueHullNotFound));
+        QCOMPARE(s.Text(FormId::Main, "lblError"), ui::LoadFaultText(LoadFault::TrueHull));
         QVERIFY2(Misfits(s.Window(FormId::Main)).isEmpty(),
                  qPrintable(Misfits(s.Window(FormId::Main)).join("\n")));
     }
