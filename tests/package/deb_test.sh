@@ -8,7 +8,8 @@
 #   programs stripped and free of build-tree run paths;
 # - no error or warning from lintian, Debian's package checker;
 # - a desktop entry and metainfo clean under their validators, whose program, icon
-#   and desktop id are all in the package, and icons of the sizes their folders name;
+#   and desktop id are all in the package, that describe Korvane in German, French and
+#   Spanish too, and icons of the sizes their folders name;
 # - Depends: exactly the packages of the libraries the programs link, plus that of the
 #   substitute fonts the toolkit loads at run time; Recommends: qt6-wayland;
 # - the launcher from the package, given a game directory, becomes the korvane beside
@@ -134,6 +135,16 @@ check "the metainfo launches the package's entry" same korvane.desktop \
     "$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")"
 check "the metainfo's id names its file" same org.korvane.korvane \
     "$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo")"
+untranslated() { # what of the entry's GenericName and Comment and the metainfo's summary lacks a language
+    local lang
+    for lang in de es fr; do
+        grep -q "^GenericName\[$lang\]=." "$desktop" || echo "GenericName[$lang]"
+        grep -q "^Comment\[$lang\]=." "$desktop" || echo "Comment[$lang]"
+        grep -q "<summary xml:lang=\"$lang\">[^<]" "$metainfo" || echo "summary[$lang]"
+    done
+}
+check "the entry's GenericName and Comment and the metainfo's summary are in de, es and fr" \
+    same "" "$(untranslated)"
 png_size() { # WIDTHxHEIGHT from a PNG's header, or nothing when it is not a PNG
     [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" == 89504e470d0a1a0a ] || return 0
     local w h
