@@ -8,19 +8,22 @@
       --version  show the version and exit
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help     muestra esta ayuda y termina
+      --version  muestra la versión y termina
+
+</translation>
     </message>
     <message>
         <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: opción desconocida &apos;%2&apos;; consulta &apos;%1 --help&apos;</translation>
     </message>
     <message>
         <source>%1: unexpected argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: argumento inesperado &apos;%2&apos;; consulta &apos;%1 --help&apos;</translation>
     </message>
     <message>
         <source>%1: unexpected second directory &apos;%2&apos;; see &apos;%1 --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: segundo directorio inesperado &apos;%2&apos;; consulta &apos;%1 --help&apos;</translation>
     </message>
     <message>
         <source>Usage: korvane-launch [GAME-DIRECTORY]
@@ -30,13 +33,22 @@ Starts korvane.exe in GAME-DIRECTORY. Without one, it asks in a folder chooser
 which game directory to open; this is what &quot;Korvane&quot; in the Start menu starts.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: korvane-launch [DIRECTORIO-DEL-JUEGO]
+     korvane-launch --help | --version
+
+Inicia korvane.exe en DIRECTORIO-DEL-JUEGO. Sin él, pregunta con un selector de
+carpetas qué directorio de juego abrir; así lo inicia «Korvane» en el menú
+Inicio.
+
+</translation>
     </message>
     <message>
         <source>Use &quot;--&quot; before a directory whose name begins with a dash. See README.txt in
 this program&apos;s folder.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pon «--» delante de un directorio cuyo nombre empiece por un guion. Consulta
+README.txt en la carpeta de este programa.
+</translation>
     </message>
     <message>
         <source>Usage: korvane-launch [GAME-DIRECTORY]
@@ -46,12 +58,21 @@ Starts korvane in GAME-DIRECTORY. Without one, it asks in a folder chooser which
 game directory to open; this is what the desktop&apos;s menu entry starts.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: korvane-launch [DIRECTORIO-DEL-JUEGO]
+     korvane-launch --help | --version
+
+Inicia korvane en DIRECTORIO-DEL-JUEGO. Sin él, pregunta con un selector de
+carpetas qué directorio de juego abrir; así lo inicia la entrada del menú del
+escritorio.
+
+</translation>
     </message>
     <message>
         <source>Use &quot;--&quot; before a directory whose name begins with a dash. See korvane-launch(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pon «--» delante de un directorio cuyo nombre empiece por un guion. Consulta
+korvane-launch(6).
+</translation>
     </message>
     <message>
         <source>Usage: korvane
@@ -63,524 +84,536 @@ engspec.dat), its hull roster (truehull.dat, or hull.txt) and the hull pictures
 (BMP/VPL&lt;number&gt;.BMP) from there, and writes nothing.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: korvane
+     korvane --help | --version
+
+Calcula el precio de las naves de un juego de estrategia espacial. Inícialo,
+sin argumentos, en el directorio del juego: lee de allí el catálogo del juego
+(hullspec.dat, beamspec.dat, torpspec.dat, engspec.dat), su lista de cascos
+(truehull.dat o hull.txt) y las imágenes de los cascos (BMP/VPL&lt;number&gt;.BMP),
+y no escribe nada.
+
+</translation>
     </message>
     <message>
         <source>korvane-launch asks for the game directory first. See README.txt in this
 program&apos;s folder.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvane-launch pide primero el directorio del juego. Consulta README.txt en la
+carpeta de este programa.
+</translation>
     </message>
     <message>
         <source>korvane-launch asks for the game directory first. See korvane(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvane-launch pide primero el directorio del juego. Consulta korvane(6).
+</translation>
     </message>
 </context>
 <context>
     <name>korvane::app::Launch</name>
     <message>
         <source>Korvane: choose your game directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane: elige el directorio del juego</translation>
     </message>
     <message>
         <source>Cannot open the directory %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el directorio %1: %2.</translation>
     </message>
     <message>
         <source>Cannot start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar %1.</translation>
     </message>
     <message>
         <source>Cannot start %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui</name>
     <message>
         <source>Total Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste total</translation>
     </message>
     <message>
         <source>%1 total cost heading</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: encabezado del coste total</translation>
     </message>
     <message>
         <source>%1 %2 heading</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: encabezado %2</translation>
     </message>
     <message>
         <source>%1 %2 total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: total %2</translation>
     </message>
     <message>
         <source>DUR %1, TRI %2, MOL %3, MC %4</source>
-        <translation type="unfinished"></translation>
+        <translation>DUR %1, TRI %2, MOL %3, MC %4</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::Main</name>
     <message>
         <source>Show %1 hulls</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ver cascos</translation>
     </message>
     <message>
         <source>Opens the list of the hulls this race builds</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la lista de los cascos que construye esta raza</translation>
     </message>
     <message>
         <source>Use HULL.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar HULL.TXT</translation>
     </message>
     <message>
         <source>Caption of the HULL.TXT box</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta de la casilla HULL.TXT</translation>
     </message>
     <message>
         <source>Take the races&apos; hulls from HULL.TXT rather than TRUEHULL.DAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer los cascos de las razas de HULL.TXT en vez de TRUEHULL.DAT</translation>
     </message>
     <message>
         <source>Error message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de error</translation>
     </message>
     <message>
         <source>Paste error message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de error al pegar</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>SALIR</translation>
     </message>
     <message>
         <source>Exit Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Korvane</translation>
     </message>
     <message>
         <source>Fleet %1 ships</source>
-        <translation type="unfinished"></translation>
+        <translation>Naves de la Flota %1</translation>
     </message>
     <message>
         <source>Pick a ship to delete it from the fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una nave para borrarla de la flota</translation>
     </message>
     <message>
         <source>Copy Fleet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la Flota %1</translation>
     </message>
     <message>
         <source>Paste into Fleet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar en la Flota %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Delete the picked ship from Fleet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar de la Flota %1 la nave elegida</translation>
     </message>
     <message>
         <source>Fleet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flota %1</translation>
     </message>
     <message>
         <source>Fleet %1 ships: %2, total %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Flota %1, naves: %2, total %3</translation>
     </message>
     <message>
         <source>Deleted %1 from Fleet %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha borrado %1 de la Flota %2. %3</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::Words</name>
     <message>
         <source>1 cell</source>
-        <translation type="unfinished"></translation>
+        <translation>1 celda</translation>
     </message>
     <message>
         <source>%1 cells</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 celdas</translation>
     </message>
     <message>
         <source>Tech %1, Mass %2, Crew %3, Fuel %4, Cargo %5, Engines %6, Beams %7, %8 %9; DUR %10, TRI %11, MOL %12, MC %13</source>
-        <translation type="unfinished"></translation>
+        <translation>Tec %1, Masa %2, Tripulación %3, Combustible %4, Carga %5, Motores %6, Rayos %7, %8 %9; DUR %10, TRI %11, MOL %12, MC %13</translation>
     </message>
     <message>
         <source>Bays</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangares</translation>
     </message>
     <message>
         <source>Tubes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubos</translation>
     </message>
     <message>
         <source>Error:  SPEC file not found.  This program must be run from your Winplan directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error:  Archivo SPEC no encontrado.  Este programa debe ejecutarse desde tu directorio de Winplan.</translation>
     </message>
     <message>
         <source>Error:  TRUEHULL.DAT not found.  This program must be run from your WinPlan directory, or try checking the HULL.TXT box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error:  TRUEHULL.DAT no encontrado.  Este programa debe ejecutarse desde tu directorio de WinPlan, o prueba a marcar la casilla HULL.TXT.</translation>
     </message>
     <message>
         <source>Error:  HULL.TXT not found.  Make sure it is in the same directory as this program, or uncheck the HULL.TXT box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error:  HULL.TXT no encontrado.  Asegúrate de que está en el mismo directorio que este programa, o desmarca la casilla HULL.TXT.</translation>
     </message>
     <message>
         <source>There is no fleet %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe la Flota %1.</translation>
     </message>
     <message>
         <source>Not added: fleet %1 already holds %2 ships.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha añadido: la Flota %1 ya tiene %2 naves.</translation>
     </message>
     <message>
         <source>Not added: a fleet entry holds costs from -32768 to 32767 only.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha añadido: cada entrada de flota admite costes de -32768 a 32767.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 is empty; there is no ship to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: la línea %1 está vacía; no hay ninguna nave que pegar.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 begins neither a copied fleet nor a copied ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: la línea %1 no es el comienzo de ninguna flota ni nave copiada.</translation>
     </message>
     <message>
         <source>Nothing pasted: the fleet at line %1 holds no ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: la flota de la línea %1 no tiene naves.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 is blank; a ship needs a name and DUR, TRI, MOL, MC.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: la línea %1 está en blanco; una nave necesita nombre y DUR, TRI, MOL, MC.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 has %2; a ship needs a name and DUR, TRI, MOL, MC.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: la línea %1 tiene %2; una nave necesita nombre y DUR, TRI, MOL, MC.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 has %2; a copied ship&apos;s first line is its name alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: la línea %1 tiene %2; la primera línea de una nave copiada es solo su nombre.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 has %2; a ship&apos;s cost is DUR, TRI, MOL, MC.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: la línea %1 tiene %2; el coste de una nave es DUR, TRI, MOL, MC.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1: the ship has no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: línea %1: la nave no tiene nombre.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1: the name&apos;s quotation marks do not close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: línea %1: las comillas del nombre no se cierran.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1: the name holds a character a hull&apos;s name cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: línea %1: el nombre lleva un carácter que un nombre de casco no admite.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1: the name is longer than 30 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: línea %1: el nombre tiene más de 30 caracteres.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1: the %2 cost is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: línea %1: el coste en %2 no es un número entero.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1: the %2 cost does not fit a fleet entry (-32768 to 32767).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: línea %1: el coste en %2 no cabe en una entrada de flota (-32768 a 32767).</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 runs past the %2 KiB a paste reads; a copied fleet or ship is far shorter.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: la línea %1 pasa de los %2 KiB que se leen al pegar; una flota o nave copiada es mucho más corta.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %4 ships.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: la línea %1 sería la nave %2 de la Flota %3; una flota admite %4 naves.</translation>
     </message>
     <message>
         <source>Nothing pasted: there is no fleet %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: no existe la Flota %1.</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::frmBuildShip</name>
     <message>
         <source>%1, kill %2, destroy %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bajas %2, daño %3</translation>
     </message>
     <message>
         <source>launcher %1, torpedo MC %2, kill %3, destroy %4</source>
-        <translation type="unfinished"></translation>
+        <translation>tubo %1, torpedo MC %2, bajas %3, daño %4</translation>
     </message>
     <message>
         <source>Build Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Construir nave</translation>
     </message>
     <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>VOLVER</translation>
     </message>
     <message>
         <source>Back to the hull list</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la lista de cascos</translation>
     </message>
     <message>
         <source>Copy Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la nave</translation>
     </message>
     <message>
         <source>BEAMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayos</translation>
     </message>
     <message>
         <source>Beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayo</translation>
     </message>
     <message>
         <source>ENGINES</source>
-        <translation type="unfinished"></translation>
+        <translation>Motores</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor</translation>
     </message>
     <message>
         <source>TUBES</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubos</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubo</translation>
     </message>
     <message>
         <source>Torps cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste torp.</translation>
     </message>
     <message>
         <source>Torpedo cost in MC</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste del torpedo en MC</translation>
     </message>
     <message>
         <source>Kill:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajas:</translation>
     </message>
     <message>
         <source>Beam kill power</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajas que causa el rayo</translation>
     </message>
     <message>
         <source>Destroy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daño:</translation>
     </message>
     <message>
         <source>Beam destroy power</source>
-        <translation type="unfinished"></translation>
+        <translation>Daño que causa el rayo</translation>
     </message>
     <message>
         <source>Torpedo kill power</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajas que causa el torpedo</translation>
     </message>
     <message>
         <source>Torpedo destroy power</source>
-        <translation type="unfinished"></translation>
+        <translation>Daño que causa el torpedo</translation>
     </message>
     <message>
         <source>Beam count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de rayos</translation>
     </message>
     <message>
         <source>Engine count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de motores</translation>
     </message>
     <message>
         <source>Launcher count, or bay count for a carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de tubos, o de hangares en un portanaves</translation>
     </message>
     <message>
         <source>Sets how many beams the ship mounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fija cuántos rayos monta la nave</translation>
     </message>
     <message>
         <source>Launcher count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de tubos</translation>
     </message>
     <message>
         <source>Sets how many torpedo launchers the ship mounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fija cuántos tubos lanzatorpedos monta la nave</translation>
     </message>
     <message>
         <source>Beam to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayo para montar</translation>
     </message>
     <message>
         <source>Pick the beam weapon the ship mounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el arma de rayos que monta la nave</translation>
     </message>
     <message>
         <source>Engine to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor para montar</translation>
     </message>
     <message>
         <source>Pick the engine the ship mounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el motor que monta la nave</translation>
     </message>
     <message>
         <source>Torpedo system to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de torpedos para montar</translation>
     </message>
     <message>
         <source>Pick the torpedo system the launchers fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el sistema de torpedos que disparan los tubos</translation>
     </message>
     <message>
         <source>Add to Fleet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la Flota %1</translation>
     </message>
     <message>
         <source>Adds the ship as priced to Fleet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade la nave, con su precio, a la Flota %1</translation>
     </message>
     <message>
         <source>ShipName</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la nave</translation>
     </message>
     <message>
         <source>Hull name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del casco</translation>
     </message>
     <message>
         <source>Tech</source>
-        <translation type="unfinished"></translation>
+        <translation>Tec</translation>
     </message>
     <message>
         <source>Hull tech level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel tecnológico del casco</translation>
     </message>
     <message>
         <source>Hull picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del casco</translation>
     </message>
     <message>
         <source>Picture of the hull from the game directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del casco tomada del directorio del juego</translation>
     </message>
     <message>
         <source>Hull picture error message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de error de la imagen del casco</translation>
     </message>
     <message>
         <source>Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Nave</translation>
     </message>
     <message>
         <source>Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa</translation>
     </message>
     <message>
         <source>Hull mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa del casco</translation>
     </message>
     <message>
         <source>Crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Tripul.</translation>
     </message>
     <message>
         <source>Hull crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Tripulación del casco</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Comb.</translation>
     </message>
     <message>
         <source>Hull fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustible del casco</translation>
     </message>
     <message>
         <source>Cargo</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga</translation>
     </message>
     <message>
         <source>Hull cargo</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga del casco</translation>
     </message>
     <message>
         <source>Fleet message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de la flota</translation>
     </message>
     <message>
         <source>%1 column heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado de la columna %1</translation>
     </message>
     <message>
         <source>%1 %2 cost</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: coste en %2</translation>
     </message>
     <message>
         <source>BAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangares</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>BMP not found</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP no encontrado</translation>
     </message>
     <message>
         <source>Ship cost %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste de la nave: %1</translation>
     </message>
     <message>
         <source>Beams %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayos %1. %2</translation>
     </message>
     <message>
         <source>Launchers %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubos %1. %2</translation>
     </message>
     <message>
         <source>%1: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. %3</translation>
     </message>
     <message>
         <source>Added %1 to Fleet %2. Fleet %2 ships: %3, total %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha añadido %1 a la Flota %2. Flota %2, naves: %3, total %4</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::frmHullList</name>
     <message>
         <source>Hull List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de cascos</translation>
     </message>
     <message>
         <source>Hull to build</source>
-        <translation type="unfinished"></translation>
+        <translation>Casco para construir</translation>
     </message>
     <message>
         <source>The hulls this race builds; Space or Return opens the current one to fit it out</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cascos que construye esta raza; Espacio o Intro abre el actual para equiparlo</translation>
     </message>
     <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>VOLVER</translation>
     </message>
     <message>
         <source>Back to the races</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a las razas</translation>
     </message>
     <message>
         <source>%1 hull to build</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: casco para construir</translation>
     </message>
     <message>
         <source>Hull %1 is not in the catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>El casco %1 no está en el catálogo</translation>
     </message>
 </context>
 </TS>
