@@ -8,19 +8,22 @@
       --version  show the version and exit
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help     afficher cette aide et quitter
+      --version  afficher la version et quitter
+
+</translation>
     </message>
     <message>
         <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : option inconnue « %2 » ; voir « %1 --help »</translation>
     </message>
     <message>
         <source>%1: unexpected argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : argument inattendu « %2 » ; voir « %1 --help »</translation>
     </message>
     <message>
         <source>%1: unexpected second directory &apos;%2&apos;; see &apos;%1 --help&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : second dossier inattendu « %2 » ; voir « %1 --help »</translation>
     </message>
     <message>
         <source>Usage: korvane-launch [GAME-DIRECTORY]
@@ -30,13 +33,21 @@ Starts korvane.exe in GAME-DIRECTORY. Without one, it asks in a folder chooser
 which game directory to open; this is what &quot;Korvane&quot; in the Start menu starts.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : korvane-launch [DOSSIER-DU-JEU]
+        korvane-launch --help | --version
+
+Lance korvane.exe dans DOSSIER-DU-JEU. Sans dossier, il demande lequel ouvrir
+dans un sélecteur ; c&apos;est ce que lance « Korvane » dans le menu Démarrer.
+
+</translation>
     </message>
     <message>
         <source>Use &quot;--&quot; before a directory whose name begins with a dash. See README.txt in
 this program&apos;s folder.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez « -- » devant un dossier dont le nom commence par un tiret. Voir
+README.txt dans le dossier de ce programme.
+</translation>
     </message>
     <message>
         <source>Usage: korvane-launch [GAME-DIRECTORY]
@@ -46,12 +57,20 @@ Starts korvane in GAME-DIRECTORY. Without one, it asks in a folder chooser which
 game directory to open; this is what the desktop&apos;s menu entry starts.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : korvane-launch [DOSSIER-DU-JEU]
+        korvane-launch --help | --version
+
+Lance korvane dans DOSSIER-DU-JEU. Sans dossier, il demande lequel ouvrir
+dans un sélecteur ; c&apos;est ce que lance l&apos;entrée de menu du bureau.
+
+</translation>
     </message>
     <message>
         <source>Use &quot;--&quot; before a directory whose name begins with a dash. See korvane-launch(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez « -- » devant un dossier dont le nom commence par un tiret. Voir
+korvane-launch(6).
+</translation>
     </message>
     <message>
         <source>Usage: korvane
@@ -63,524 +82,535 @@ engspec.dat), its hull roster (truehull.dat, or hull.txt) and the hull pictures
 (BMP/VPL&lt;number&gt;.BMP) from there, and writes nothing.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : korvane
+        korvane --help | --version
+
+Calcule le coût des vaisseaux d&apos;un jeu de stratégie spatiale. Lancez-le, sans
+argument, dans le dossier du jeu : il y lit le catalogue du jeu (hullspec.dat,
+beamspec.dat, torpspec.dat, engspec.dat), la liste des coques (truehull.dat, ou
+hull.txt) et les images des coques (BMP/VPL&lt;number&gt;.BMP), et n&apos;écrit rien.
+
+</translation>
     </message>
     <message>
         <source>korvane-launch asks for the game directory first. See README.txt in this
 program&apos;s folder.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvane-launch demande d&apos;abord le dossier du jeu. Voir README.txt dans le
+dossier de ce programme.
+</translation>
     </message>
     <message>
         <source>korvane-launch asks for the game directory first. See korvane(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvane-launch demande d&apos;abord le dossier du jeu. Voir korvane(6).
+</translation>
     </message>
 </context>
 <context>
     <name>korvane::app::Launch</name>
     <message>
         <source>Korvane: choose your game directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane&#xa0;: choisissez le dossier de votre jeu</translation>
     </message>
     <message>
         <source>Cannot open the directory %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le dossier %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Cannot start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer %1.</translation>
     </message>
     <message>
         <source>Cannot start %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui</name>
     <message>
         <source>Total Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total</translation>
     </message>
     <message>
         <source>%1 total cost heading</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: titre du coût total</translation>
     </message>
     <message>
         <source>%1 %2 heading</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: titre de la colonne %2</translation>
     </message>
     <message>
         <source>%1 %2 total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: total en %2</translation>
     </message>
     <message>
         <source>DUR %1, TRI %2, MOL %3, MC %4</source>
-        <translation type="unfinished"></translation>
+        <translation>DUR %1, TRI %2, MOL %3, MC %4</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::Main</name>
     <message>
         <source>Show %1 hulls</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: voir les coques</translation>
     </message>
     <message>
         <source>Opens the list of the hulls this race builds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la liste des coques que construit cette race</translation>
     </message>
     <message>
         <source>Use HULL.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire HULL.TXT</translation>
     </message>
     <message>
         <source>Caption of the HULL.TXT box</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende de la case HULL.TXT</translation>
     </message>
     <message>
         <source>Take the races&apos; hulls from HULL.TXT rather than TRUEHULL.DAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les coques des races dans HULL.TXT plutôt que dans TRUEHULL.DAT</translation>
     </message>
     <message>
         <source>Error message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message d&apos;erreur</translation>
     </message>
     <message>
         <source>Paste error message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message d&apos;erreur du collage</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>QUITTER</translation>
     </message>
     <message>
         <source>Exit Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Korvane</translation>
     </message>
     <message>
         <source>Fleet %1 ships</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaisseaux de la flotte %1</translation>
     </message>
     <message>
         <source>Pick a ship to delete it from the fleet</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un vaisseau pour le supprimer de la flotte</translation>
     </message>
     <message>
         <source>Copy Fleet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la flotte %1</translation>
     </message>
     <message>
         <source>Paste into Fleet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller dans la flotte %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Delete the picked ship from Fleet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le vaisseau choisi de la flotte %1</translation>
     </message>
     <message>
         <source>Fleet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotte %1</translation>
     </message>
     <message>
         <source>Fleet %1 ships: %2, total %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotte %1, vaisseaux&#xa0;: %2, total %3</translation>
     </message>
     <message>
         <source>Deleted %1 from Fleet %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supprimé de la flotte %2. %3</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::Words</name>
     <message>
         <source>1 cell</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cellule</translation>
     </message>
     <message>
         <source>%1 cells</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cellules</translation>
     </message>
     <message>
         <source>Tech %1, Mass %2, Crew %3, Fuel %4, Cargo %5, Engines %6, Beams %7, %8 %9; DUR %10, TRI %11, MOL %12, MC %13</source>
-        <translation type="unfinished"></translation>
+        <translation>Tech %1, Masse %2, Équipage %3, Carburant %4, Fret %5, Moteurs %6, Rayons %7, %8 %9&#xa0;; DUR %10, TRI %11, MOL %12, MC %13</translation>
     </message>
     <message>
         <source>Bays</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangars</translation>
     </message>
     <message>
         <source>Tubes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubes</translation>
     </message>
     <message>
         <source>Error:  SPEC file not found.  This program must be run from your Winplan directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;:  fichier SPEC introuvable.  Ce programme doit être lancé depuis votre dossier Winplan.</translation>
     </message>
     <message>
         <source>Error:  TRUEHULL.DAT not found.  This program must be run from your WinPlan directory, or try checking the HULL.TXT box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;:  TRUEHULL.DAT introuvable.  Ce programme doit être lancé depuis votre dossier WinPlan, ou essayez de cocher la case HULL.TXT.</translation>
     </message>
     <message>
         <source>Error:  HULL.TXT not found.  Make sure it is in the same directory as this program, or uncheck the HULL.TXT box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;:  HULL.TXT introuvable.  Vérifiez qu&apos;il se trouve dans le même dossier que ce programme, ou décochez la case HULL.TXT.</translation>
     </message>
     <message>
         <source>There is no fleet %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de flotte %1.</translation>
     </message>
     <message>
         <source>Not added: fleet %1 already holds %2 ships.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ajouté&#xa0;: la flotte %1 compte déjà %2 vaisseaux.</translation>
     </message>
     <message>
         <source>Not added: a fleet entry holds costs from -32768 to 32767 only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ajouté&#xa0;: une entrée de flotte n&apos;accepte que des coûts de -32768 à 32767.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 is empty; there is no ship to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage impossible&#xa0;: la ligne %1 est vide&#xa0;; il n&apos;y a aucun vaisseau à coller.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 begins neither a copied fleet nor a copied ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage impossible&#xa0;: la ligne %1 n&apos;est le début ni d&apos;une flotte copiée ni d&apos;un vaisseau copié.</translation>
     </message>
     <message>
         <source>Nothing pasted: the fleet at line %1 holds no ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage impossible&#xa0;: la flotte de la ligne %1 ne contient aucun vaisseau.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 is blank; a ship needs a name and DUR, TRI, MOL, MC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage impossible&#xa0;: la ligne %1 est vide&#xa0;; un vaisseau a besoin d&apos;un nom et de DUR, TRI, MOL, MC.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 has %2; a ship needs a name and DUR, TRI, MOL, MC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage impossible&#xa0;: la ligne %1 compte %2&#xa0;; un vaisseau a besoin d&apos;un nom et de DUR, TRI, MOL, MC.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 has %2; a copied ship&apos;s first line is its name alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage impossible&#xa0;: la ligne %1 compte %2&#xa0;; la première ligne d&apos;un vaisseau copié ne contient que son nom.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 has %2; a ship&apos;s cost is DUR, TRI, MOL, MC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage impossible&#xa0;: la ligne %1 compte %2&#xa0;; le coût d&apos;un vaisseau se compose de DUR, TRI, MOL, MC.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1: the ship has no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage impossible&#xa0;: ligne %1&#xa0;: le vaisseau n&apos;a pas de nom.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1: the name&apos;s quotation marks do not close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage impossible&#xa0;: ligne %1&#xa0;: les guillemets du nom ne sont pas fermés.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1: the name holds a character a hull&apos;s name cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage impossible&#xa0;: ligne %1&#xa0;: le nom contient un caractère interdit dans un nom de coque.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1: the name is longer than 30 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage impossible&#xa0;: ligne %1&#xa0;: le nom dépasse 30 caractères.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1: the %2 cost is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage impossible&#xa0;: ligne %1&#xa0;: le coût en %2 n&apos;est pas un nombre entier.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1: the %2 cost does not fit a fleet entry (-32768 to 32767).</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage impossible&#xa0;: ligne %1&#xa0;: le coût en %2 ne tient pas dans une entrée de flotte (-32768 à 32767).</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 runs past the %2 KiB a paste reads; a copied fleet or ship is far shorter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage impossible&#xa0;: la ligne %1 dépasse les %2 Kio que lit un collage&#xa0;; une flotte ou un vaisseau copié est bien plus court.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %4 ships.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage impossible&#xa0;: la ligne %1 serait le vaisseau %2 de la flotte %3&#xa0;; une flotte contient au plus %4 vaisseaux.</translation>
     </message>
     <message>
         <source>Nothing pasted: there is no fleet %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage impossible&#xa0;: il n&apos;y a pas de flotte %1.</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::frmBuildShip</name>
     <message>
         <source>%1, kill %2, destroy %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tuer %2, détruire %3</translation>
     </message>
     <message>
         <source>launcher %1, torpedo MC %2, kill %3, destroy %4</source>
-        <translation type="unfinished"></translation>
+        <translation>lance-torpilles %1, torpille MC %2, tuer %3, détruire %4</translation>
     </message>
     <message>
         <source>Build Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Construire un vaisseau</translation>
     </message>
     <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>RETOUR</translation>
     </message>
     <message>
         <source>Back to the hull list</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la liste des coques</translation>
     </message>
     <message>
         <source>Copy Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le vaisseau</translation>
     </message>
     <message>
         <source>BEAMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayons</translation>
     </message>
     <message>
         <source>Beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>ENGINES</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteurs</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur</translation>
     </message>
     <message>
         <source>TUBES</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubes</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance-torpilles</translation>
     </message>
     <message>
         <source>Torps cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût torp.</translation>
     </message>
     <message>
         <source>Torpedo cost in MC</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût d&apos;une torpille en MC</translation>
     </message>
     <message>
         <source>Kill:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuer</translation>
     </message>
     <message>
         <source>Beam kill power</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon&#xa0;: pouvoir de tuer</translation>
     </message>
     <message>
         <source>Destroy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Détruire</translation>
     </message>
     <message>
         <source>Beam destroy power</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon&#xa0;: pouvoir de détruire</translation>
     </message>
     <message>
         <source>Torpedo kill power</source>
-        <translation type="unfinished"></translation>
+        <translation>Torpille&#xa0;: pouvoir de tuer</translation>
     </message>
     <message>
         <source>Torpedo destroy power</source>
-        <translation type="unfinished"></translation>
+        <translation>Torpille&#xa0;: pouvoir de détruire</translation>
     </message>
     <message>
         <source>Beam count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de rayons</translation>
     </message>
     <message>
         <source>Engine count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de moteurs</translation>
     </message>
     <message>
         <source>Launcher count, or bay count for a carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de lance-torpilles, ou de hangars pour un porte-chasseurs</translation>
     </message>
     <message>
         <source>Sets how many beams the ship mounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe le nombre de rayons montés sur le vaisseau</translation>
     </message>
     <message>
         <source>Launcher count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de lance-torpilles</translation>
     </message>
     <message>
         <source>Sets how many torpedo launchers the ship mounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe le nombre de lance-torpilles montés sur le vaisseau</translation>
     </message>
     <message>
         <source>Beam to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon à monter</translation>
     </message>
     <message>
         <source>Pick the beam weapon the ship mounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l&apos;arme à rayons montée sur le vaisseau</translation>
     </message>
     <message>
         <source>Engine to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur à monter</translation>
     </message>
     <message>
         <source>Pick the engine the ship mounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le moteur monté sur le vaisseau</translation>
     </message>
     <message>
         <source>Torpedo system to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Système de torpilles à monter</translation>
     </message>
     <message>
         <source>Pick the torpedo system the launchers fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le système de torpilles que tirent les lance-torpilles</translation>
     </message>
     <message>
         <source>Add to Fleet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la flotte %1</translation>
     </message>
     <message>
         <source>Adds the ship as priced to Fleet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute le vaisseau et son coût à la flotte %1</translation>
     </message>
     <message>
         <source>ShipName</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du vaisseau</translation>
     </message>
     <message>
         <source>Hull name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la coque</translation>
     </message>
     <message>
         <source>Tech</source>
-        <translation type="unfinished"></translation>
+        <translation>Tech</translation>
     </message>
     <message>
         <source>Hull tech level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de tech de la coque</translation>
     </message>
     <message>
         <source>Hull picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de la coque</translation>
     </message>
     <message>
         <source>Picture of the hull from the game directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de la coque, tirée du dossier du jeu</translation>
     </message>
     <message>
         <source>Hull picture error message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message d&apos;erreur de l&apos;image de la coque</translation>
     </message>
     <message>
         <source>Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaisseau</translation>
     </message>
     <message>
         <source>Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse</translation>
     </message>
     <message>
         <source>Hull mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse de la coque</translation>
     </message>
     <message>
         <source>Crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Équip.</translation>
     </message>
     <message>
         <source>Hull crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipage de la coque</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Carbur.</translation>
     </message>
     <message>
         <source>Hull fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Carburant de la coque</translation>
     </message>
     <message>
         <source>Cargo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fret</translation>
     </message>
     <message>
         <source>Hull cargo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fret de la coque</translation>
     </message>
     <message>
         <source>Fleet message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message de flotte</translation>
     </message>
     <message>
         <source>%1 column heading</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: titre de la colonne</translation>
     </message>
     <message>
         <source>%1 %2 cost</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: coût en %2</translation>
     </message>
     <message>
         <source>BAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangars</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>BMP not found</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP introuvable</translation>
     </message>
     <message>
         <source>Ship cost %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût du vaisseau&#xa0;: %1</translation>
     </message>
     <message>
         <source>Beams %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayons&#xa0;: %1. %2</translation>
     </message>
     <message>
         <source>Launchers %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance-torpilles&#xa0;: %1. %2</translation>
     </message>
     <message>
         <source>%1: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2. %3</translation>
     </message>
     <message>
         <source>Added %1 to Fleet %2. Fleet %2 ships: %3, total %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ajouté à la flotte %2. Flotte %2, vaisseaux&#xa0;: %3, total %4</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::frmHullList</name>
     <message>
         <source>Hull List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des coques</translation>
     </message>
     <message>
         <source>Hull to build</source>
-        <translation type="unfinished"></translation>
+        <translation>Coque à construire</translation>
     </message>
     <message>
         <source>The hulls this race builds; Space or Return opens the current one to fit it out</source>
-        <translation type="unfinished"></translation>
+        <translation>Les coques que construit cette race&#xa0;; Espace ou Entrée ouvre la coque courante pour l&apos;équiper</translation>
     </message>
     <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>RETOUR</translation>
     </message>
     <message>
         <source>Back to the races</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour aux races</translation>
     </message>
     <message>
         <source>%1 hull to build</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: coque à construire</translation>
     </message>
     <message>
         <source>Hull %1 is not in the catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>La coque %1 n&apos;est pas dans le catalogue</translation>
     </message>
 </context>
 </TS>
