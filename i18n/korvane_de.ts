@@ -269,7 +269,7 @@ dieses Programms.
     </message>
     <message>
         <source>Not added: a fleet entry holds costs from -32768 to 32767 only.</source>
-        <translation>Nicht hinzugefügt: Ein Flotteneintrag fasst nur Kosten von -32768 bis 32767.</translation>
+        <translation>Nicht hinzugefügt: Ein Eintrag fasst nur Kosten von -32768 bis 32767.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 is empty; there is no ship to paste.</source>

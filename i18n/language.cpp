@@ -31,7 +31,8 @@ bool Install(QCoreApplication& app, const QString& file, const QStringList& fold
 } // namespace
 
 QStringList Languages() {
-    return {"de", "es", "fr"};
+    // The build names them, as it compiles their translations.
+    return QString(KORVANE_LANGUAGES).split(',');
 }
 
 QString ChooseLanguage(const QStringList& preferred) {

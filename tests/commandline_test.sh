@@ -5,7 +5,8 @@
 # (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM), so that any of them that reached the
 # window system would abort there, and checks each row's exit status, standard output
 # and standard error. Outputs are bash patterns: * stands for any text, '' for nothing,
-# and a [ that is meant is written \[.
+# and a [ that is meant is written \[. The rows speak English, whatever the language of
+# the desktop that runs them, but for the last ones, which speak the language named.
 set -uo pipefail
 
 korvane="$1"
@@ -15,6 +16,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 failures=0
 rows=0
+language=()
 # expect STATUS STDOUT STDERR PROGRAM [ARGUMENT...]
 expect() {
     local status="$1" out="$2" err="$3" program="$4"
@@ -22,6 +24,7 @@ expect() {
     rows=$((rows + 1))
     local got_status got_out got_err
     (cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "${language[@]}" \
         "$program" "$@" >"$scratch/out" 2>"$scratch/err")
     got_status=$?
     got_out="$(cat "$scratch/out")"
@@ -72,6 +75,30 @@ expect 2 '' "korvane-launch: unexpected second directory '--help'$see_launch" \
 expect 2 '' "korvane-launch: unknown option '-dir'$see_launch" "$launch" -dir
 expect 2 '' "korvane-launch: unexpected second directory 'two'$see_launch" \
     "$launch" --help one two
+
+# The desktop's language, as LANGUAGE, LC_ALL or LANG name it: the first that Korvane
+# speaks, unless English comes before it.
+german_usage='Aufruf: korvane
+        korvane --help | --version
+*  -h, --help     diese Hilfe zeigen und beenden
+      --version  die Version zeigen und beenden
+*korvane(6).'
+language=(LANGUAGE=de)
+expect 0 "$german_usage" '' "$korvane" --help
+expect 0 'korvane 3.0' '' "$korvane" --version
+expect 2 '' "korvane: unbekannte Option '--bogus'; siehe 'korvane --help'" "$korvane" --bogus
+expect 2 '' "korvane-launch: unerwartetes zweites Verzeichnis 'two'; siehe 'korvane-launch --help'" \
+    "$launch" one two
+language=(LC_ALL=de_DE.UTF-8)
+expect 0 "$german_usage" '' "$korvane" --help
+language=(LANG=de_AT.UTF-8)
+expect 0 "$german_usage" '' "$korvane" --help
+language=(LANGUAGE=pt_BR:de)
+expect 0 "$german_usage" '' "$korvane" --help
+language=(LANGUAGE=en_GB:de)
+expect 0 "$usage" '' "$korvane" --help
+language=(LANGUAGE=nl)
+expect 2 '' "korvane: unknown option '--bogus'$see" "$korvane" --bogus
 
 echo "$((rows - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -11,7 +11,8 @@
 #   and desktop id are all in the package, that describe Korvane in German, French and
 #   Spanish too, and icons of the sizes their folders name;
 # - Depends: exactly the packages of the libraries the programs link, plus that of the
-#   substitute fonts the toolkit loads at run time; Recommends: qt6-wayland;
+#   substitute fonts the toolkit loads at run time; Recommends: qt6-wayland and Qt's
+#   own translations;
 # - the launcher from the package, given a game directory, becomes the korvane beside
 #   it, running in that directory.
 set -uo pipefail
@@ -193,7 +194,8 @@ check "Depends lists each package once" same "$(echo "$depends" | sort -u)" "$de
 check "Depends is exactly what the programs link and load" same "$needed" "$depends"
 # Qt's Wayland platform, recommended as Debian's own Qt 6 desktop programs do: without
 # it Korvane runs through XWayland.
-check "Recommends is Qt's Wayland platform" same "qt6-wayland" "$(dpkg-deb -f "$deb" Recommends)"
+check "Recommends is Qt's Wayland platform and Qt's translations" \
+    same "qt6-wayland, qt6-translations-l10n" "$(dpkg-deb -f "$deb" Recommends)"
 
 # --- The launcher from the package becomes korvane in the directory it is given.
 game="$scratch/game"

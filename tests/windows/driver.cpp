@@ -23,9 +23,10 @@ bool Ready(const QWidget* widget, const QString& what) {
 
 } // namespace
 
-void InitLook() {
-    i18n::InstallTranslations(*QCoreApplication::instance());
+QString InitLook() {
+    const QString language = i18n::InstallTranslations(*QCoreApplication::instance());
     ui::InstallLook();
+    return language;
 }
 
 bool Fail(const QString& message) {

@@ -37,8 +37,9 @@ inline const QString kHullTxt = "Error:  HULL.TXT not found.  Make sure it is in
                                 "directory as this program, or uncheck the HULL.TXT box.";
 inline const QString kNoPicture = "BMP not found";
 
-// Sets up the toolkit as the program does; call from initTestCase().
-void InitLook();
+// Sets up the toolkit as the program does, in the desktop's language; call from
+// initTestCase(). Returns the language the windows speak ("en", "de"...).
+QString InitLook();
 
 // Runs checks, a function that may use QVERIFY and QCOMPARE, unless the test has
 // already failed; then whether the test still passes.

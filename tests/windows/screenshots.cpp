@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// korvane-screenshots DIR: plays a short build on the sample game, offscreen, and
-// saves a picture of each window into DIR (main.png, hull-list.png, build-ship.png).
+// korvane-screenshots DIR [SUFFIX]: plays a short build on the sample game, offscreen,
+// in the desktop's language, and saves a picture of each window into DIR (main.png,
+// hull-list.png, build-ship.png; with a suffix such as -de, main-de.png...).
 #include "driver.h"
 
 #include <QApplication>
@@ -26,11 +27,12 @@ bool Save(Session& s, FormId id, const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::cerr << "usage: korvane-screenshots DIR\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: korvane-screenshots DIR [SUFFIX]\n";
         return 2;
     }
     const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QString suffix = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(out);
     InitLook();
 
@@ -44,10 +46,10 @@ int main(int argc, char** argv) {
     s.Click(FormId::BuildShip, "cmdAddFleet1");
     s.Click(FormId::BuildShip, "cmdAddFleet2");
     s.Click(FormId::BuildShip, "cmdAddFleet2");
-    bool saved = Save(s, FormId::BuildShip, out + "/build-ship.png");
+    bool saved = Save(s, FormId::BuildShip, out + "/build-ship" + suffix + ".png");
     s.Click(FormId::BuildShip, "cmdBuildQuit");
-    saved = Save(s, FormId::HullList, out + "/hull-list.png") && saved;
+    saved = Save(s, FormId::HullList, out + "/hull-list" + suffix + ".png") && saved;
     s.Click(FormId::HullList, "cmdHullQuit");
-    saved = Save(s, FormId::Main, out + "/main.png") && saved;
+    saved = Save(s, FormId::Main, out + "/main" + suffix + ".png") && saved;
     return saved ? 0 : 1;
 }

@@ -128,7 +128,14 @@ class TextFitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitLook(); }
+    void initTestCase() {
+        // The language asked for is the one the windows speak (under Wine too, where
+        // Windows' own display language stands for the desktop's).
+        const QString language = InitLook();
+        if (!qEnvironmentVariableIsEmpty("LANGUAGE")) {
+            QCOMPARE(language, qEnvironmentVariable("LANGUAGE"));
+        }
+    }
 
     // The main window, its error line showing the longest message it can, its paste
     // line each refusal, and fleets that hold ships.
@@ -180,6 +187,49 @@ private slots:
         QCOMPARE(s.Text(FormId::Main, "lblError"), ui::LoadFaultText(LoadFault::TrueHull));
         QVERIFY2(Misfits(s.Window(FormId::Main)).isEmpty(),
                  qPrintable(Misfits(s.Window(FormId::Main)).join("\n")));
+    }
+
+    // Every sentence the message lines can show, with the widest numbers each can hold:
+    // those the play above does not reach are put in as the windows word them.
+    void everyMessage() {
+        Session s;
+        s.Start();
+        s.PickRace(0);
+        // The first hull's picture is missing: the build window says so.
+        const HullSpec* hull = s.state().Hull(s.state().RaceHulls[0]);
+        QVERIFY(hull != nullptr);
+        s.dir().Remove("BMP/VPL" + std::to_string(hull->Picture) + ".BMP");
+        s.PickLine(FormId::HullList, "lstHullList", 0);
+        QVERIFY(!s.Text(FormId::BuildShip, "lblPictureError").isEmpty());
+        QStringList misfits = Misfits(s.Window(FormId::BuildShip));
+        auto* added = s.Control<QLabel>(FormId::BuildShip, "lblAddMessage");
+        QVERIFY(added != nullptr);
+        for (const AddRefusal refusal : {AddRefusal::FleetFull, AddRefusal::CostRange}) {
+            added->setText(ui::AddRefusalText(refusal, 3));
+            misfits << Misfits(s.Window(FormId::BuildShip));
+        }
+        s.Click(FormId::BuildShip, "cmdBuildQuit");
+        s.Click(FormId::HullList, "cmdHullQuit");
+
+        auto* error = s.Control<QLabel>(FormId::Main, "lblError");
+        auto* pasteError = s.Control<QLabel>(FormId::Main, "lblPasteError");
+        QVERIFY(error != nullptr && pasteError != nullptr);
+        for (const LoadFault fault : {LoadFault::Spec, LoadFault::TrueHull, LoadFault::HullTxt}) {
+            error->setText(ui::LoadFaultText(fault));
+            misfits << Misfits(s.Window(FormId::Main));
+        }
+        using enum PasteFault;
+        for (const PasteFault fault :
+             {Empty, NotFleetOrShip, NoShip, BlankRow, RowCells, ShipNameCells, ShipCostCells,
+              NoName, NameQuotes, NameCharacter, NameTooLong, CostNotWhole, CostRange, TooLong,
+              FleetFull, NoSuchFleet}) {
+            // A paste reads at most 64 KiB: no line number passes five digits.
+            pasteError->setText(ui::PasteRefusalText(
+                {.line = 65536, .fault = fault, .cells = 99, .cost = 0, .fleet = 3}));
+            misfits << Misfits(s.Window(FormId::Main));
+        }
+        misfits.removeDuplicates();
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("\n")));
     }
 
     // Each race's hull list.
