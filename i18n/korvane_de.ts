@@ -268,10 +268,6 @@ dieses Programms.
         <translation>Nicht hinzugefügt: Flotte %1 hat schon %2 Schiffe.</translation>
     </message>
     <message>
-        <source>Not added: a fleet entry holds costs from -32768 to 32767 only.</source>
-        <translation>Nicht hinzugefügt: Ein Eintrag fasst nur Kosten von -32768 bis 32767.</translation>
-    </message>
-    <message>
         <source>Nothing pasted: line %1 is empty; there is no ship to paste.</source>
         <translation>Nichts eingefügt: Zeile %1 ist leer; es gibt kein Schiff zum Einfügen.</translation>
     </message>
@@ -325,7 +321,7 @@ dieses Programms.
     </message>
     <message>
         <source>Nothing pasted: line %1 runs past the %2 KiB a paste reads; a copied fleet or ship is far shorter.</source>
-        <translation>Nichts eingefügt: Zeile %1 geht über die %2 KiB hinaus, die Einfügen liest; kopierte Flotten und Schiffe sind viel kürzer.</translation>
+        <translation>Nichts eingefügt: Zeile %1 geht über die %2 KiB, die Einfügen liest; Kopien sind viel kürzer.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %4 ships.</source>
@@ -334,6 +330,10 @@ dieses Programms.
     <message>
         <source>Nothing pasted: there is no fleet %1.</source>
         <translation>Nichts eingefügt: Es gibt keine Flotte %1.</translation>
+    </message>
+    <message>
+        <source>Not added: each cost must be from -32768 to 32767.</source>
+        <translation>Nicht hinzugefügt: Kosten nur von -32768 bis 32767.</translation>
     </message>
 </context>
 <context>
@@ -396,7 +396,7 @@ dieses Programms.
     </message>
     <message>
         <source>Kill:</source>
-        <translation>Töten:</translation>
+        <translation>Töten</translation>
     </message>
     <message>
         <source>Beam kill power</source>
@@ -404,7 +404,7 @@ dieses Programms.
     </message>
     <message>
         <source>Destroy:</source>
-        <translation>Schaden:</translation>
+        <translation>Schaden</translation>
     </message>
     <message>
         <source>Beam destroy power</source>

@@ -270,10 +270,6 @@ carpeta de este programa.
         <translation>No se ha añadido: la Flota %1 ya tiene %2 naves.</translation>
     </message>
     <message>
-        <source>Not added: a fleet entry holds costs from -32768 to 32767 only.</source>
-        <translation>No se ha añadido: cada entrada de flota admite costes de -32768 a 32767.</translation>
-    </message>
-    <message>
         <source>Nothing pasted: line %1 is empty; there is no ship to paste.</source>
         <translation>No se ha pegado nada: la línea %1 está vacía; no hay ninguna nave que pegar.</translation>
     </message>
@@ -327,7 +323,7 @@ carpeta de este programa.
     </message>
     <message>
         <source>Nothing pasted: line %1 runs past the %2 KiB a paste reads; a copied fleet or ship is far shorter.</source>
-        <translation>No se ha pegado nada: la línea %1 pasa de los %2 KiB que se leen al pegar; una flota o nave copiada es mucho más corta.</translation>
+        <translation>No se ha pegado nada: la línea %1 supera los %2 KiB que se leen; una copia es mucho más corta.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %4 ships.</source>
@@ -336,6 +332,10 @@ carpeta de este programa.
     <message>
         <source>Nothing pasted: there is no fleet %1.</source>
         <translation>No se ha pegado nada: no existe la Flota %1.</translation>
+    </message>
+    <message>
+        <source>Not added: each cost must be from -32768 to 32767.</source>
+        <translation>No se ha añadido: costes solo de -32768 a 32767.</translation>
     </message>
 </context>
 <context>

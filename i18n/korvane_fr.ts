@@ -267,10 +267,6 @@ dossier de ce programme.
         <translation>Non ajouté&#xa0;: la flotte %1 compte déjà %2 vaisseaux.</translation>
     </message>
     <message>
-        <source>Not added: a fleet entry holds costs from -32768 to 32767 only.</source>
-        <translation>Non ajouté&#xa0;: une entrée de flotte n&apos;accepte que des coûts de -32768 à 32767.</translation>
-    </message>
-    <message>
         <source>Nothing pasted: line %1 is empty; there is no ship to paste.</source>
         <translation>Collage impossible&#xa0;: la ligne %1 est vide&#xa0;; il n&apos;y a aucun vaisseau à coller.</translation>
     </message>
@@ -292,7 +288,7 @@ dossier de ce programme.
     </message>
     <message>
         <source>Nothing pasted: line %1 has %2; a copied ship&apos;s first line is its name alone.</source>
-        <translation>Collage impossible&#xa0;: la ligne %1 compte %2&#xa0;; la première ligne d&apos;un vaisseau copié ne contient que son nom.</translation>
+        <translation>Collage impossible&#xa0;: la ligne %1 compte %2&#xa0;; un vaisseau copié commence par son nom seul.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 has %2; a ship&apos;s cost is DUR, TRI, MOL, MC.</source>
@@ -324,7 +320,7 @@ dossier de ce programme.
     </message>
     <message>
         <source>Nothing pasted: line %1 runs past the %2 KiB a paste reads; a copied fleet or ship is far shorter.</source>
-        <translation>Collage impossible&#xa0;: la ligne %1 dépasse les %2 Kio que lit un collage&#xa0;; une flotte ou un vaisseau copié est bien plus court.</translation>
+        <translation>Collage impossible&#xa0;: la ligne %1 dépasse les %2 Kio lus&#xa0;; une copie est bien plus courte.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %4 ships.</source>
@@ -333,6 +329,10 @@ dossier de ce programme.
     <message>
         <source>Nothing pasted: there is no fleet %1.</source>
         <translation>Collage impossible&#xa0;: il n&apos;y a pas de flotte %1.</translation>
+    </message>
+    <message>
+        <source>Not added: each cost must be from -32768 to 32767.</source>
+        <translation>Non ajouté&#xa0;: coûts limités de -32768 à 32767.</translation>
     </message>
 </context>
 <context>

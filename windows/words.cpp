@@ -73,7 +73,7 @@ QString AddRefusalText(AddRefusal refusal, int fleet) {
     case AddRefusal::FleetFull:
         return Words::tr("Not added: fleet %1 already holds %2 ships.").arg(fleet).arg(kFleetRoom);
     case AddRefusal::CostRange:
-        return Words::tr("Not added: a fleet entry holds costs from -32768 to 32767 only.");
+        return Words::tr("Not added: each cost must be from -32768 to 32767.");
     }
     return {};
 }

@@ -465,7 +465,7 @@ private slots:
         s.Click(FormId::BuildShip, "cmdAddFleet2");
         QCOMPARE(s.state().FleetCount[1], 0);
         QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"),
-                 QString("Not added: a fleet entry holds costs from -32768 to 32767 only."));
+                 QString("Not added: each cost must be from -32768 to 32767."));
         s.PickLine(FormId::BuildShip, "lstEngineList", 0);
         s.Click(FormId::BuildShip, "cmdAddFleet2");
         QCOMPARE(s.state().FleetCount[1], 1);

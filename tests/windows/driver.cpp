@@ -24,7 +24,16 @@ bool Ready(const QWidget* widget, const QString& what) {
 } // namespace
 
 QString InitLook() {
-    const QString language = i18n::InstallTranslations(*QCoreApplication::instance());
+    QStringList preferred = QLocale::system().uiLanguages();
+#ifdef _WIN32
+    // Windows takes its display language from the system, which a test cannot set (nor
+    // can Wine's environment, unless the machine has the locale): here the tests name
+    // it in LANGUAGE, as on Linux.
+    if (!qEnvironmentVariableIsEmpty("LANGUAGE")) {
+        preferred = qEnvironmentVariable("LANGUAGE").split(':');
+    }
+#endif
+    const QString language = i18n::InstallTranslations(*QCoreApplication::instance(), preferred);
     ui::InstallLook();
     return language;
 }

@@ -111,7 +111,7 @@ Fleets Expected(const Before& before, Session& s, const QString& pressed, QStrin
             message =
                 QString("Not added: fleet %1 already holds %2 ships.").arg(fleet).arg(kFleetRoom);
         } else if (!std::all_of(before.shown->cost.begin(), before.shown->cost.end(), fits)) {
-            message = "Not added: a fleet entry holds costs from -32768 to 32767 only.";
+            message = "Not added: each cost must be from -32768 to 32767.";
         } else {
             fleets[f].push_back(*before.shown);
         }

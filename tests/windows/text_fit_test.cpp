@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
 #include <algorithm>
 
 using namespace korvane;
@@ -47,6 +48,22 @@ QString LineMisfit(const QFontMetrics& fm, const QRect& room, Qt::Alignment alig
     return {};
 }
 
+// The lines text wraps into at width, as a label lays them out.
+QStringList Wrapped(const QFont& font, int width, const QString& text) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
 // Why a control's text does not fit it, or nothing.
 QString Misfit(QWidget* w) {
     if (!w->isVisible()) {
@@ -74,7 +91,11 @@ QString Misfit(QWidget* w) {
         const QRect lines = fm.boundingRect(room, int(Qt::TextWordWrap | label->alignment()), text);
         const int unusedDescent = fm.descent() - fm.tightBoundingRect(text).bottom();
         if (lines.height() - std::max(unusedDescent, 0) > room.height()) {
-            return QString("%1 px of lines, room %2").arg(lines.height()).arg(room.height());
+            return QString("\"%1\" takes %2 px of lines, room %3: \"%4\"")
+                .arg(text)
+                .arg(lines.height())
+                .arg(room.height())
+                .arg(Wrapped(label->font(), room.width(), text).join("\" / \""));
         }
         return {};
     }
