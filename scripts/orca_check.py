@@ -51,7 +51,7 @@ def quiet(since, seconds=1.0, longest=8.0, expected=()):
 
 def words(text):
     """Text as Orca's words: lower case, blanks and punctuation run together."""
-    return " ".join(re.findall(r"[a-z0-9]+", text.lower()))
+    return " ".join(re.findall(r"[^\W_]+", text.lower()))
 
 
 def missing_from(heard, expected):
@@ -263,5 +263,48 @@ def main():
     return 0
 
 
+def main_german():
+    """The windows in German: the first steps of the same build, as Orca speaks them."""
+    app = wait_for(application, "application named Korvane on the accessibility bus")
+    wait_for(lambda: window(app, CAPTION), "main window")
+    wait_for(lambda: transcript().strip() or None, "word from Orca (is it running?)", 30)
+    quiet(0, 1.5)
+    verdict("Orca runs, Main opens on the first race", transcript(),
+            [CAPTION, "Federation: Rümpfe zeigen"])
+    step("Tab to the Lizards", ["Tab"], ["Lizard: Rümpfe zeigen"])
+
+    since = len(transcript())
+    press("Return")
+    hulls = wait_for(lambda: window(app, "Rumpfliste"), "hull list, Rumpfliste")
+    lst = wait_for(lambda: by(hulls, pyatspi.ROLE_LIST), "list of hulls")
+    first = lst.getChildAtIndex(0).name.strip()
+    verdict("Return opens the hull list: its caption, the race and the first line",
+            quiet(since, 1.5, expected=["Rumpfliste", "Lizard: Rumpf zum Bauen", first]),
+            ["Rumpfliste", "Lizard: Rumpf zum Bauen", first])
+
+    since = len(transcript())
+    press("Return")
+    build = wait_for(lambda: window(app, "Schiff bauen"), "build window, Schiff bauen")
+    opened = ["Schiff bauen", first, "Zurück zur Rumpfliste"]
+    verdict("Return opens the build window, named for the hull",
+            quiet(since, 1.5, expected=opened), opened)
+    beams = by(build, pyatspi.ROLE_LIST, name="Strahler zum Einbau")
+    beam = beams.getChildAtIndex(1).name.strip() if beams is not None else "?"
+    step("Tab to the beam list", ["Tab"], ["Strahler zum Einbau"])
+    heard = step("Down picks the second beam: its name and the ship's cost", ["Down"],
+                 [beam, "Schiffspreis"])
+    total = [a.name for a in descendants(build) if a.getRole() == pyatspi.ROLE_LABEL and
+             a.description == "Summe MC, Schiff"]
+    expected = ["MC %s" % "".join(total[:1])]
+    verdict("... the ship's new MC: " + ", ".join(expected), heard, expected, False)
+
+    if failures:
+        print_transcript()
+        print("\n%d steps failed" % len(failures))
+        return 1
+    print("\nEvery step was spoken, in German")
+    return 0
+
+
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main_german() if os.environ.get("KORVANE_LANGUAGE") == "de" else main())
