@@ -157,15 +157,32 @@ def figures(line):
     return {k: int(v) for k, v in re.findall(r"([A-Za-z]+) (-?\d+)", line.description)}
 
 
-def main():
+def started(first_race, second_race):
+    """Waits for Korvane and Orca, checks what Orca says of the main window's first race
+    button (first_race) and, after Tab, of the second (second_race); Korvane."""
     app = wait_for(application, "application named Korvane on the accessibility bus")
     wait_for(lambda: window(app, CAPTION), "main window")
     # Orca says its greeting once it runs; the steps start after it.
     wait_for(lambda: transcript().strip() or None, "word from Orca (is it running?)", 30)
     quiet(0, 1.5)
-    verdict("Orca runs, Main opens on the first race", transcript(),
-            [CAPTION, "Show Federation hulls"])
-    step("Tab to the Lizards", ["Tab"], ["Show Lizard hulls"])
+    verdict("Orca runs, Main opens on the first race", transcript(), [CAPTION, first_race])
+    step("Tab to the Lizards", ["Tab"], [second_race])
+    return app
+
+
+def ended(done):
+    """The verdict of the whole check: 0 when every step was spoken, else 1 after the
+    transcript."""
+    if failures:
+        print_transcript()
+        print("\n%d steps failed" % len(failures))
+        return 1
+    print("\n" + done)
+    return 0
+
+
+def main():
+    app = started("Show Federation hulls", "Show Lizard hulls")
 
     hulls = [None]
 
@@ -255,23 +272,12 @@ def main():
     if not ok:
         failures.append("focus after Delete")
 
-    if failures:
-        print_transcript()
-        print("\n%d steps failed" % len(failures))
-        return 1
-    print("\nEvery step was spoken")
-    return 0
+    return ended("Every step was spoken")
 
 
 def main_german():
     """The windows in German: the first steps of the same build, as Orca speaks them."""
-    app = wait_for(application, "application named Korvane on the accessibility bus")
-    wait_for(lambda: window(app, CAPTION), "main window")
-    wait_for(lambda: transcript().strip() or None, "word from Orca (is it running?)", 30)
-    quiet(0, 1.5)
-    verdict("Orca runs, Main opens on the first race", transcript(),
-            [CAPTION, "Federation: Rümpfe zeigen"])
-    step("Tab to the Lizards", ["Tab"], ["Lizard: Rümpfe zeigen"])
+    app = started("Federation: Rümpfe zeigen", "Lizard: Rümpfe zeigen")
 
     since = len(transcript())
     press("Return")
@@ -298,12 +304,7 @@ def main_german():
     expected = ["MC %s" % "".join(total[:1])]
     verdict("... the ship's new MC: " + ", ".join(expected), heard, expected, False)
 
-    if failures:
-        print_transcript()
-        print("\n%d steps failed" % len(failures))
-        return 1
-    print("\nEvery step was spoken, in German")
-    return 0
+    return ended("Every step was spoken, in German")
 
 
 if __name__ == "__main__":

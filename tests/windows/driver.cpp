@@ -181,4 +181,16 @@ bool Session::CloseBox(FormId id) {
     return true;
 }
 
+bool OpenHullWithoutPicture(Session& s) {
+    if (!s.PickRace(0)) {
+        return Fail("no race picked");
+    }
+    const HullSpec* hull = s.state().Hull(s.state().RaceHulls[0]);
+    if (hull == nullptr) {
+        return Fail("the first race's first hull is not in the catalogue");
+    }
+    s.dir().Remove("BMP/VPL" + std::to_string(hull->Picture) + ".BMP");
+    return s.PickLine(FormId::HullList, "lstHullList", 0);
+}
+
 } // namespace korvane::testing

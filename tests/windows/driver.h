@@ -123,4 +123,8 @@ private:
     QSignalSpy ended_;
 };
 
+// Opens the build window on the first hull of the first race, its picture file taken
+// from the game directory first; whether it opened.
+[[nodiscard]] bool OpenHullWithoutPicture(Session& s);
+
 } // namespace korvane::testing

@@ -136,11 +136,7 @@ void Play(Texts& texts) {
     {
         Session s;
         s.Start();
-        s.PickRace(0);
-        const HullSpec* hull = s.state().Hull(s.state().RaceHulls[0]);
-        QVERIFY(hull != nullptr);
-        s.dir().Remove("BMP/VPL" + std::to_string(hull->Picture) + ".BMP");
-        s.PickLine(FormId::HullList, "lstHullList", 0);
+        QVERIFY(OpenHullWithoutPicture(s));
         Collect(texts, "missing picture", s.Window(FormId::BuildShip));
     }
 }

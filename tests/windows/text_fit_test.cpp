@@ -215,12 +215,8 @@ private slots:
     void everyMessage() {
         Session s;
         s.Start();
-        s.PickRace(0);
         // The first hull's picture is missing: the build window says so.
-        const HullSpec* hull = s.state().Hull(s.state().RaceHulls[0]);
-        QVERIFY(hull != nullptr);
-        s.dir().Remove("BMP/VPL" + std::to_string(hull->Picture) + ".BMP");
-        s.PickLine(FormId::HullList, "lstHullList", 0);
+        QVERIFY(OpenHullWithoutPicture(s));
         QVERIFY(!s.Text(FormId::BuildShip, "lblPictureError").isEmpty());
         QStringList misfits = Misfits(s.Window(FormId::BuildShip));
         auto* added = s.Control<QLabel>(FormId::BuildShip, "lblAddMessage");
