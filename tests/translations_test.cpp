@@ -5,7 +5,6 @@
 // sources as the project reads them, changes none of them (no text the code has is
 // missing, none the code lost is kept); lrelease finds nothing unfinished; and each
 // translation keeps the placeholders of its English text.
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -22,11 +21,6 @@ QString TsFile(const QString& language) {
     return kSourceDir + "/i18n/korvane_" + language + ".ts";
 }
 
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Runs program with arguments to its end; its output, both streams, or why it failed.
 QString Run(const QString& program, const QStringList& arguments, bool* ok) {
     QProcess process;
@@ -36,6 +30,41 @@ QString Run(const QString& program, const QStringList& arguments, bool* ok) {
           process.exitCode() == 0;
     const QString output = QString::fromLocal8Bit(process.readAll());
     return *ok ? output : output + process.errorString();
+}
+
+// A message of a .ts file, apart from the form lupdate writes, which its releases change.
+struct Message {
+    QString context, source, translation, type; // type: "unfinished", or none
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+// The messages of a .ts file, in the file's order; a message naming why when it cannot
+// be read.
+QList<Message> Messages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {{"cannot read " + path, {}, {}, {}}};
+    }
+    QXmlStreamReader ts(&file);
+    QList<Message> messages;
+    QString context, source;
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (ts.name() == u"name") {
+            context = ts.readElementText();
+        } else if (ts.name() == u"source") {
+            source = ts.readElementText();
+        } else if (ts.name() == u"translation") {
+            const QString type = ts.attributes().value("type").toString();
+            messages.append({context, source, ts.readElementText(), type});
+        }
+    }
+    if (ts.hasError()) {
+        messages.append({path + ": " + ts.errorString(), {}, {}, {}});
+    }
+    return messages;
 }
 
 QSet<QString> Placeholders(const QString& text) {
@@ -74,7 +103,7 @@ private slots:
                                   kSourceDir + "/windows", kSourceDir + "/app", "-ts", copy},
                                  &ok);
         QVERIFY2(ok, qPrintable(said));
-        QVERIFY2(Contents(copy) == Contents(TsFile(language)),
+        QVERIFY2(Messages(copy) == Messages(TsFile(language)),
                  qPrintable(QString("lupdate changes i18n/korvane_%1.ts: run the korvane-lupdate "
                                     "target and translate what it adds")
                                 .arg(language)));
@@ -103,32 +132,17 @@ private slots:
     void placeholdersKept_data() { translations_data(); }
     void placeholdersKept() {
         QFETCH(QString, language);
-        QFile file(TsFile(language));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QXmlStreamReader ts(&file);
-        QString source;
+        const QList<Message> messages = Messages(TsFile(language));
         QStringList faults;
-        int messages = 0;
-        while (!ts.atEnd()) {
-            if (ts.readNext() != QXmlStreamReader::StartElement) {
-                continue;
-            }
-            if (ts.name() == u"source") {
-                source = ts.readElementText();
-            } else if (ts.name() == u"translation") {
-                const bool unfinished = !ts.attributes().value("type").isEmpty();
-                const QString translation = ts.readElementText();
-                ++messages;
-                if (unfinished || translation.isEmpty()) {
-                    faults << "not translated: " + source;
-                } else if (Placeholders(translation) != Placeholders(source)) {
-                    faults << QString("placeholders differ: \"%1\" -> \"%2\"")
-                                  .arg(source, translation);
-                }
+        for (const Message& m : messages) {
+            if (!m.type.isEmpty() || m.translation.isEmpty()) {
+                faults << "not translated: " + m.source;
+            } else if (Placeholders(m.translation) != Placeholders(m.source)) {
+                faults << QString("placeholders differ: \"%1\" -> \"%2\"")
+                              .arg(m.source, m.translation);
             }
         }
-        QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
-        QVERIFY(messages > 100);
+        QVERIFY(messages.size() > 100);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
 };
