@@ -86,42 +86,34 @@ korvane_sanitizer_env() {
     export LSAN_OPTIONS="suppressions=$KORVANE_ROOT/scripts/lsan.supp:print_suppressions=0"
 }
 
-# korvane_start_xvfb SCREEN LOG: an X server of our own on the first free display from
-# :90, with one screen of SCREEN (1280x1024x24, say) and its output in LOG. Sets display
-# to the display's number and xvfb to the server's process, and returns once a client
-# can connect (xdpyinfo, of x11-utils, gets its answer): its socket file comes a moment
-# before the server takes clients, and a window manager started in that moment finds
-# no display. Fails with a message, the server stopped, if no client could connect
-# within ten seconds. A display is taken when its socket or lock file is
-# there, or its abstract socket, which a chroot shares with the machine around it; a
-# server that ends at once because its display was taken all the same makes way for
-# the next display.
-korvane_xdisplay_taken() {
-    [ -e "/tmp/.X11-unix/X$1" ] || [ -e "/tmp/.X$1-lock" ] ||
-        grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix 2>/dev/null
-}
-
+# korvane_start_xvfb SCREEN LOG: an X server of our own on a free display, with one screen
+# of SCREEN (1280x1024x24, say) and its output in LOG. Sets display to the display's number
+# and xvfb to the server's process, and returns once a client can connect (xdpyinfo, of
+# x11-utils, gets its answer). The server picks its display itself (-displayfd): the first
+# for which it can make every socket. A display whose abstract socket another server holds
+# (one in another chroot, which shares them with the machine around it) is passed over,
+# where a server told its display would go on with its socket file alone and leave its
+# clients to the other server. Fails with a message, the server stopped, if no client could
+# connect within ten seconds.
 korvane_start_xvfb() {
-    display=90
-    local tries
-    for tries in $(seq 10); do
-        while korvane_xdisplay_taken "$display"; do
-            display=$((display + 1))
-        done
-        Xvfb ":$display" -screen 0 "$1" -nolisten tcp >"$2" 2>&1 &
-        xvfb=$!
-        for _ in $(seq 100); do
-            [ -e "/tmp/.X11-unix/X$display" ] &&
-                xdpyinfo -display ":$display" >/dev/null 2>&1 && return 0
-            kill -0 "$xvfb" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -0 "$xvfb" 2>/dev/null && break
-        wait "$xvfb" 2>/dev/null || true
-        xvfb=""
-        display=$((display + 1))
+    local number
+    number="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$number" >"$2" 2>&1 &
+    xvfb=$!
+    display=""
+    for _ in $(seq 100); do
+        if [ -z "$display" ] && grep -q '^[0-9][0-9]*$' "$number"; then
+            display="$(head -n 1 "$number")"
+        fi
+        if [ -n "$display" ] && xdpyinfo -display ":$display" >/dev/null 2>&1; then
+            rm -f "$number"
+            return 0
+        fi
+        kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.1
     done
-    echo "Xvfb gave no display :$display within ten seconds (its output: $2)" >&2
+    rm -f "$number"
+    echo "Xvfb gave no display within ten seconds (its output: $2)" >&2
     korvane_stop_xvfb
     return 1
 }
