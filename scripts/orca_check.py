@@ -198,8 +198,9 @@ def main():
     wait_for(hull_list, "hull list")
     lines = [hulls[0].getChildAtIndex(i) for i in range(hulls[0].childCount)]
     names = [line.name.strip() for line in lines]
-    verdict("Return opens the hull list: the race and the first line", quiet(since, 1.5),
-            ["Hull List", "Lizard", names[0]])
+    opened = ["Hull List", "Lizard hull to build", names[0]]
+    verdict("Return opens the hull list: its caption, the race and the first line",
+            quiet(since, 1.5, expected=opened), opened)
 
     # The first armed hull after the first line: beams to count down, launchers.
     armed = next(i for i, line in enumerate(lines) if i > 0 and figures(line).get("Beams", 0) >= 2
