@@ -93,12 +93,14 @@ korvane_sanitizer_env() {
 # for which it can make every socket. A display whose abstract socket another server holds
 # (one in another chroot, which shares them with the machine around it) is passed over,
 # where a server told its display would go on with its socket file alone and leave its
-# clients to the other server. Fails with a message, the server stopped, if no client could
-# connect within ten seconds.
+# clients to the other server. It does not reset when its last client leaves (-noreset):
+# a client that connects while it resets, as the window manager does right after
+# xdpyinfo, is refused, about once in thirty starts. Fails with a message, the server
+# stopped, if no client could connect within ten seconds.
 korvane_start_xvfb() {
     local number
     number="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$number" >"$2" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$number" >"$2" 2>&1 &
     xvfb=$!
     display=""
     for _ in $(seq 100); do
