@@ -77,6 +77,18 @@ def press(*keys):
         time.sleep(0.3)
 
 
+def hold(key, seconds=0.5):
+    """Presses key and lets it go seconds later, as a hand does. A button clicks as Space
+    is let go, by which time Orca has taken the key and echoed it. Orca 48 reads keys
+    apart from the program: a key that opens a window on its press (Return) may reach
+    Orca only once the window is open, and Orca then echoes the key over its own
+    announcement of the window."""
+    subprocess.run(["xdotool", "keydown", "--clearmodifiers", key], check=True)
+    time.sleep(seconds)
+    subprocess.run(["xdotool", "keyup", "--clearmodifiers", key], check=True)
+    time.sleep(0.3)
+
+
 def step(what, keys, expected, settle=1.0):
     """Presses keys, then checks what Orca said from the first key on; that."""
     since = len(transcript())
@@ -194,12 +206,12 @@ def main():
         hulls[0] = lst
         return win
     since = len(transcript())
-    press("Return")
+    hold("space")
     wait_for(hull_list, "hull list")
     lines = [hulls[0].getChildAtIndex(i) for i in range(hulls[0].childCount)]
     names = [line.name.strip() for line in lines]
     opened = ["Hull List", "Lizard hull to build", names[0]]
-    verdict("Return opens the hull list: its caption, the race and the first line",
+    verdict("Space opens the hull list: its caption, the race and the first line",
             quiet(since, 1.5, expected=opened), opened)
 
     # The first armed hull after the first line: beams to count down, launchers.
@@ -281,11 +293,11 @@ def main_german():
     app = started("Federation: Rümpfe zeigen", "Lizard: Rümpfe zeigen")
 
     since = len(transcript())
-    press("Return")
+    hold("space")
     hulls = wait_for(lambda: window(app, "Rumpfliste"), "hull list, Rumpfliste")
     lst = wait_for(lambda: by(hulls, pyatspi.ROLE_LIST), "list of hulls")
     first = lst.getChildAtIndex(0).name.strip()
-    verdict("Return opens the hull list: its caption, the race and the first line",
+    verdict("Space opens the hull list: its caption, the race and the first line",
             quiet(since, 1.5, expected=["Rumpfliste", "Lizard: Rumpf zum Bauen", first]),
             ["Rumpfliste", "Lizard: Rumpf zum Bauen", first])
 
