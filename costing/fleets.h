@@ -1,12 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Three fleets of priced ships.
+// Three fleets of priced ships, and the history of their changes that Undo takes back.
+//
+// Every change these functions make to a fleet (an add, an append, a delete) is kept in
+// AppState::History as it is made, and ends what could be made again. UndoFleetChange
+// and RedoFleetChange walk that history; nothing else changes it but a catalogue load,
+// which empties the fleets and starts it afresh.
 #pragma once
 
 #include "costing/shipcost.h"
 #include "gamedata/appstate.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -53,6 +59,22 @@ AppendResult AppendToFleet(AppState& state, int fleet, std::span<const FleetShip
 // place and keep their order. Any other position or fleet changes nothing and gives
 // false.
 bool DeleteFromFleet(AppState& state, int fleet, int position);
+
+// The change UndoFleetChange would take back, or RedoFleetChange make again; nullptr
+// when there is none. Valid until the next change of the fleets or their history.
+const FleetChange* NextUndo(const AppState& state);
+const FleetChange* NextRedo(const AppState& state);
+
+// Takes back the last change made or made again: an add or a paste takes its ships out,
+// a delete puts its ship back at its own position with its stored costs. Returns the
+// change taken back, which RedoFleetChange then makes again; nothing when there is
+// none, or when the fleet no longer holds what the change left there (a history that no
+// longer fits its fleet is dropped, and nothing changes).
+std::optional<FleetChange> UndoFleetChange(AppState& state);
+
+// Makes the change last taken back again, as it was first made; nothing when there is
+// none, or when it no longer fits its fleet (the history is then dropped).
+std::optional<FleetChange> RedoFleetChange(AppState& state);
 
 // The four sums of the fleet's entries; all 0 for an empty fleet.
 ShipCost FleetTotals(const AppState& state, int fleet);

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace korvane {
 
@@ -34,6 +35,35 @@ struct FleetShip {
     std::int16_t Tri = 0;
     std::int16_t Mol = 0;
     std::int16_t MC = 0;
+
+    friend bool operator==(const FleetShip&, const FleetShip&) = default;
+};
+
+// One change of a fleet, kept so that it can be taken back and made again: the ships an
+// add, a paste or a delete put in or took out, and the position of the first of them.
+struct FleetChange {
+    enum class Kind : std::uint8_t {
+        Add,    // one ship appended by the build window
+        Paste,  // the ships of a pasted text appended
+        Delete, // one ship taken out; later ones moved up
+    };
+    Kind Change = Kind::Add;
+    int Fleet = 0;    // 1..3
+    int Position = 0; // 1-based: where the first of Ships stands, or stood
+    std::vector<FleetShip> Ships;
+
+    friend bool operator==(const FleetChange&, const FleetChange&) = default;
+};
+
+// How many changes the history keeps to take back; the oldest goes as a new one comes.
+inline constexpr std::size_t kHistoryDepth = 200;
+
+// The changes of the fleets in the order they were made: Done can be taken back, the
+// last first; Undone holds what was taken back, the last taken back last, until a new
+// change ends it.
+struct FleetHistory {
+    std::vector<FleetChange> Done;
+    std::vector<FleetChange> Undone;
 };
 
 // Tables are stored 0-based; the game numbers hulls, parts, slots and fleet
@@ -44,6 +74,7 @@ struct AppState {
     // (`{}`) nested std::array of a class holding a std::string.
     std::array<std::array<FleetShip, kFleetRoom>, kFleetCount> Fleets;
     std::array<std::int16_t, kFleetCount> FleetCount{};
+    FleetHistory History; // what Undo and Redo take back and make again
     std::array<HullSpec, kHullCount> HullTable{};
     std::array<EngineSpec, kEngineCount> EngineTable{};
     std::array<TorpSpec, kTorpCount> TorpTable{};

@@ -51,7 +51,10 @@ bool ReadTable(const std::filesystem::path& gameDir, std::string_view name, Tabl
 } // namespace
 
 LoadResult LoadCatalogue(AppState& state, const std::filesystem::path& gameDir) {
+    // What the fleets held came from a catalogue that did not load: it goes, and so
+    // does the history of it, which Undo would otherwise bring back.
     state.FleetCount.fill(0);
+    state.History = {};
 
     const bool read =
         ReadTable<layout::hull::Length>(gameDir, "hullspec.dat", state.HullTable, DecodeHull) &&
