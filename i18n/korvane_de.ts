@@ -217,10 +217,6 @@ dieses Programms.
         <translation>Flotte %1</translation>
     </message>
     <message>
-        <source>Fleet %1 ships: %2, total %3</source>
-        <translation>Flotte %1, Schiffe: %2, Summe %3</translation>
-    </message>
-    <message>
         <source>Deleted %1 from Fleet %2. %3</source>
         <translation>%1 aus Flotte %2 gelöscht. %3</translation>
     </message>
@@ -334,6 +330,50 @@ dieses Programms.
     <message>
         <source>Not added: each cost must be from -32768 to 32767.</source>
         <translation>Nicht hinzugefügt: Kosten nur von -32768 bis 32767.</translation>
+    </message>
+    <message>
+        <source>Add %1 to Fleet %2</source>
+        <translation>Hinzufügen von %1 zu Flotte %2</translation>
+    </message>
+    <message>
+        <source>Delete %1 from Fleet %2</source>
+        <translation>Löschen von %1 aus Flotte %2</translation>
+    </message>
+    <message>
+        <source>Paste of 1 ship into Fleet %1</source>
+        <translation>Einfügen von 1 Schiff in Flotte %1</translation>
+    </message>
+    <message>
+        <source>Paste of %1 ships into Fleet %2</source>
+        <translation>Einfügen von %1 Schiffen in Flotte %2</translation>
+    </message>
+    <message>
+        <source>Fleet %1 ships: %2, total %3</source>
+        <translation>Flotte %1, Schiffe: %2, Summe %3</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1. %2</source>
+        <translation>Rückgängig gemacht: %1. %2</translation>
+    </message>
+    <message>
+        <source>Redone: %1. %2</source>
+        <translation>Wiederhergestellt: %1. %2</translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,6 @@ carpeta de este programa.
         <translation>Flota %1</translation>
     </message>
     <message>
-        <source>Fleet %1 ships: %2, total %3</source>
-        <translation>Flota %1, naves: %2, total %3</translation>
-    </message>
-    <message>
         <source>Deleted %1 from Fleet %2. %3</source>
         <translation>Se ha borrado %1 de la Flota %2. %3</translation>
     </message>
@@ -336,6 +332,50 @@ carpeta de este programa.
     <message>
         <source>Not added: each cost must be from -32768 to 32767.</source>
         <translation>No se ha añadido: costes solo de -32768 a 32767.</translation>
+    </message>
+    <message>
+        <source>Add %1 to Fleet %2</source>
+        <translation>añadir %1 a la Flota %2</translation>
+    </message>
+    <message>
+        <source>Delete %1 from Fleet %2</source>
+        <translation>borrar %1 de la Flota %2</translation>
+    </message>
+    <message>
+        <source>Paste of 1 ship into Fleet %1</source>
+        <translation>pegar 1 nave en la Flota %1</translation>
+    </message>
+    <message>
+        <source>Paste of %1 ships into Fleet %2</source>
+        <translation>pegar %1 naves en la Flota %2</translation>
+    </message>
+    <message>
+        <source>Fleet %1 ships: %2, total %3</source>
+        <translation>Flota %1, naves: %2, total %3</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1. %2</source>
+        <translation>Deshecho: %1. %2</translation>
+    </message>
+    <message>
+        <source>Redone: %1. %2</source>
+        <translation>Rehecho: %1. %2</translation>
     </message>
 </context>
 <context>

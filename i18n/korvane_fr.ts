@@ -216,10 +216,6 @@ dossier de ce programme.
         <translation>Flotte %1</translation>
     </message>
     <message>
-        <source>Fleet %1 ships: %2, total %3</source>
-        <translation>Flotte %1, vaisseaux&#xa0;: %2, total %3</translation>
-    </message>
-    <message>
         <source>Deleted %1 from Fleet %2. %3</source>
         <translation>%1 supprimé de la flotte %2. %3</translation>
     </message>
@@ -333,6 +329,50 @@ dossier de ce programme.
     <message>
         <source>Not added: each cost must be from -32768 to 32767.</source>
         <translation>Non ajouté&#xa0;: coûts limités de -32768 à 32767.</translation>
+    </message>
+    <message>
+        <source>Add %1 to Fleet %2</source>
+        <translation>Ajout de %1 à la flotte %2</translation>
+    </message>
+    <message>
+        <source>Delete %1 from Fleet %2</source>
+        <translation>Suppression de %1 de la flotte %2</translation>
+    </message>
+    <message>
+        <source>Paste of 1 ship into Fleet %1</source>
+        <translation>Collage d&apos;un vaisseau dans la flotte %1</translation>
+    </message>
+    <message>
+        <source>Paste of %1 ships into Fleet %2</source>
+        <translation>Collage de %1 vaisseaux dans la flotte %2</translation>
+    </message>
+    <message>
+        <source>Fleet %1 ships: %2, total %3</source>
+        <translation>Flotte %1, vaisseaux&#xa0;: %2, total %3</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1. %2</source>
+        <translation>Annulé&#xa0;: %1. %2</translation>
+    </message>
+    <message>
+        <source>Redone: %1. %2</source>
+        <translation>Rétabli&#xa0;: %1. %2</translation>
     </message>
 </context>
 <context>

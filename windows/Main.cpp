@@ -162,6 +162,12 @@ void Main::MakeFleetPanel(int fleet) {
         AddMenuAction(panel.list, tr("Paste into Fleet %1").arg(fleet), QKeySequence::Paste,
                       Qt::WidgetShortcut, this, [this, fleet] { lstFleet_Paste(fleet); });
     panel.paste->setEnabled(false);
+    // Undo and Redo take back and make again the last change of any fleet, from any
+    // fleet's list; each entry names what it would do.
+    panel.undo = AddMenuAction(panel.list, UndoEntryText(nullptr), QKeySequence::Undo,
+                               Qt::WidgetShortcut, this, [this] { lstFleet_Undo(); });
+    panel.redo = AddMenuAction(panel.list, RedoEntryText(nullptr), QKeySequence::Redo,
+                               Qt::WidgetShortcut, this, [this] { lstFleet_Redo(); });
 
     panel.remove = new CommandButton(this, FleetName("cmdDelete", fleet),
                                      TwipsRect(7800, 600 + dy, 1095, 255), tr("Delete"));
@@ -179,11 +185,13 @@ void Main::Load() {
     }
     if (state_.SpecLoaded != 1) {
         const LoadResult result = LoadCatalogue(state_, GameDirectory());
+        ShowHistory();
         if (!result.ok) {
             lblError_->setText(LoadFaultText(result.fault));
             return;
         }
     }
+    ShowHistory();
     for (FleetPanel& panel : fleets_) {
         panel.paste->setEnabled(true);
     }
@@ -207,7 +215,7 @@ void Main::RefreshFleetTotals() {
         ShowCost(panel.totals, {total.Dur, total.Tri, total.Mol, total.MC});
         // A screen reader names the fleet's size and totals with the list, as it gets
         // the focus: a list's description is not read while a line is current.
-        panel.list->setAccessibleName(FleetSaid(fleet));
+        panel.list->setAccessibleName(FleetSaid(state_, fleet));
         // Each line tells its ship's cost, as a screen reader reads the line.
         const auto ships = FleetEntries(state_, fleet);
         for (int line = 0; line < panel.list->count() && line < std::ssize(ships); ++line) {
@@ -218,12 +226,15 @@ void Main::RefreshFleetTotals() {
     }
 }
 
-QString Main::FleetSaid(int fleet) const {
-    const ShipCost total = FleetTotals(state_, fleet);
-    return tr("Fleet %1 ships: %2, total %3")
-        .arg(fleet)
-        .arg(state_.FleetCount[static_cast<std::size_t>(fleet - 1)])
-        .arg(CostWords({total.Dur, total.Tri, total.Mol, total.MC}));
+void Main::ShowHistory() {
+    const FleetChange* undo = NextUndo(state_);
+    const FleetChange* redo = NextRedo(state_);
+    for (FleetPanel& panel : fleets_) {
+        panel.undo->setText(UndoEntryText(undo));
+        panel.undo->setEnabled(undo != nullptr);
+        panel.redo->setText(RedoEntryText(redo));
+        panel.redo->setEnabled(redo != nullptr);
+    }
 }
 
 void Main::lstFleet_Copy(int fleet) {
@@ -268,9 +279,11 @@ void Main::cmdDelete_Click(int fleet) {
         panel.list->setFocus();
     }
     panel.remove->setEnabled(false);
+    ShowHistory();
     if (!deleted.isEmpty()) {
-        Announce(this,
-                 tr("Deleted %1 from Fleet %2. %3").arg(deleted).arg(fleet).arg(FleetSaid(fleet)));
+        // All three at once, so that a "%2" in a hull's name stays as it is.
+        Announce(this, tr("Deleted %1 from Fleet %2. %3")
+                           .arg(deleted, QString::number(fleet), FleetSaid(state_, fleet)));
     }
 }
 
@@ -293,6 +306,44 @@ void Main::lstFleet_Paste(int fleet) {
     // The last ship pasted comes into view; the picked line, if any, stays picked.
     panel.list->scrollToItem(panel.list->item(panel.list->count() - 1));
     RefreshFleetTotals();
+    ShowHistory();
+}
+
+void Main::lstFleet_Undo() {
+    if (const auto change = UndoFleetChange(state_)) {
+        ShowFleetChange(*change, UndoneText(*change, state_));
+    }
+}
+
+void Main::lstFleet_Redo() {
+    if (const auto change = RedoFleetChange(state_)) {
+        ShowFleetChange(*change, RedoneText(*change, state_));
+    }
+}
+
+void Main::ShowFleetChange(const FleetChange& change, const QString& said) {
+    FleetPanel& panel = fleets_[static_cast<std::size_t>(change.Fleet - 1)];
+    lblPasteError_->clear();
+    // The list is filled afresh, so its pick goes, and the Delete button with it; the
+    // keyboard stays on the list, not on to the next control.
+    if (panel.remove->hasFocus()) {
+        panel.list->setFocus();
+    }
+    panel.remove->setEnabled(false);
+    panel.list->Clear();
+    for (const std::string& name : FleetListing(state_, change.Fleet)) {
+        panel.list->AddItem(QString::fromStdString(name));
+    }
+    // The line of the change comes into view: the ship put back, or the line after
+    // those taken out.
+    const int line = std::min(change.Position, panel.list->count()) - 1;
+    if (line >= 0) {
+        panel.list->setCurrentRow(line, QItemSelectionModel::NoUpdate);
+        panel.list->scrollToItem(panel.list->item(line));
+    }
+    RefreshFleetTotals();
+    ShowHistory();
+    Announce(this, said);
 }
 
 void Main::cmdMainQuit_Click() {

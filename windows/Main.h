@@ -37,6 +37,8 @@ private:
         ListBox* list = nullptr;
         CommandButton* remove = nullptr;
         QAction* paste = nullptr; // "Paste into Fleet N", enabled once the catalogue has loaded
+        QAction* undo = nullptr;  // "Undo ...", naming the change it takes back
+        QAction* redo = nullptr;  // "Redo ...", naming the change it makes again
         std::array<QLabel*, 4> totals{}; // DUR, TRI, MOL, MC
     };
 
@@ -47,11 +49,19 @@ private:
     void lstFleet_Copy(int fleet);
     // Appends the ships of the clipboard's text to the fleet, or none and says why.
     void lstFleet_Paste(int fleet);
+    // Takes back the last change of the fleets, whichever window made it, or makes again
+    // the change last taken back; nothing while there is none.
+    void lstFleet_Undo();
+    void lstFleet_Redo();
     void cmdMainQuit_Click();
 
     void FillFleetLists();
     void RefreshFleetTotals();
-    QString FleetSaid(int fleet) const; // "Fleet 1 ships: 2, total DUR 1, ..."
+    // Shows the fleet a change taken back or made again left: its list afresh, with the
+    // line of the change current, and the totals; says so to a screen reader.
+    void ShowFleetChange(const FleetChange& change, const QString& said);
+    // Names on every fleet list's Undo and Redo entries what they would do.
+    void ShowHistory();
     void MakeFleetPanel(int fleet);
 
     std::array<CommandButton*, kRaceCount> cmdPickRace_{};

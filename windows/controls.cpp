@@ -192,6 +192,13 @@ void ListBox::RemoveItem(int index) {
     programChange_ = false;
 }
 
+void ListBox::Clear() {
+    programChange_ = true;
+    clear();
+    pick_ = -1;
+    programChange_ = false;
+}
+
 int ListBox::ListIndex() const {
     const auto rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();

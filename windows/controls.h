@@ -84,6 +84,8 @@ public:
 
     void AddItem(const QString& text);
     void RemoveItem(int index);
+    // Removes every line; the pick goes with them.
+    void Clear();
     int ListIndex() const;
 
 signals:

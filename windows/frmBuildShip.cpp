@@ -89,6 +89,12 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
     // Copy anywhere on the window, or its context menu, takes the ship as priced.
     AddMenuAction(this, tr("Copy Ship"), QKeySequence::Copy, Qt::WidgetWithChildrenShortcut, this,
                   [this] { CopyShip(); });
+    // Undo and Redo take back and make again the last change of the fleets, as on the
+    // main window's fleet lists.
+    undo_ = AddMenuAction(this, UndoEntryText(nullptr), QKeySequence::Undo,
+                          Qt::WidgetWithChildrenShortcut, this, [this] { frmBuildShip_Undo(); });
+    redo_ = AddMenuAction(this, RedoEntryText(nullptr), QKeySequence::Redo,
+                          Qt::WidgetWithChildrenShortcut, this, [this] { frmBuildShip_Redo(); });
 }
 
 // The three part columns: heading and the part's four costs, the counts and lists the
@@ -328,6 +334,7 @@ void frmBuildShip::Load() {
     AddParts(lstTorpList_, state_.TorpTable);
     lstTorpList_->setEnabled(tubes != 0);
     Reprice();
+    ShowHistory();
 }
 
 void frmBuildShip::LoadPicture(const HullSpec& hull) {
@@ -453,12 +460,38 @@ void frmBuildShip::cmdAddFleet_Click(int fleet) {
         Announce(this, lblAddMessage_->text());
         return;
     }
+    ShowHistory();
     const ShipCost total = FleetTotals(state_, fleet);
     Announce(this, tr("Added %1 to Fleet %2. Fleet %2 ships: %3, total %4")
                        .arg(Text(Hull().Name).trimmed())
                        .arg(fleet)
                        .arg(state_.FleetCount[static_cast<std::size_t>(fleet - 1)])
                        .arg(CostWords({total.Dur, total.Tri, total.Mol, total.MC})));
+}
+
+void frmBuildShip::frmBuildShip_Undo() {
+    if (const auto change = UndoFleetChange(state_)) {
+        lblAddMessage_->clear();
+        ShowHistory();
+        Announce(this, UndoneText(*change, state_));
+    }
+}
+
+void frmBuildShip::frmBuildShip_Redo() {
+    if (const auto change = RedoFleetChange(state_)) {
+        lblAddMessage_->clear();
+        ShowHistory();
+        Announce(this, RedoneText(*change, state_));
+    }
+}
+
+void frmBuildShip::ShowHistory() {
+    const FleetChange* undo = NextUndo(state_);
+    const FleetChange* redo = NextRedo(state_);
+    undo_->setText(UndoEntryText(undo));
+    undo_->setEnabled(undo != nullptr);
+    redo_->setText(RedoEntryText(redo));
+    redo_->setEnabled(redo != nullptr);
 }
 
 void frmBuildShip::cmdBuildQuit_Click() {

@@ -12,6 +12,7 @@
 
 #include <array>
 
+class QAction;
 class QLabel;
 
 namespace korvane::ui {
@@ -59,6 +60,12 @@ private:
     void lstTorpList_Click();
     void cmdAddFleet_Click(int fleet);
     void cmdBuildQuit_Click();
+    // Takes back the last change of the fleets, or makes again the one last taken back,
+    // and says which; nothing while there is none.
+    void frmBuildShip_Undo();
+    void frmBuildShip_Redo();
+    // Names on the Undo and Redo entries what they would do.
+    void ShowHistory();
 
     // The ship as the window prices it, and the clipboard copy of it; nothing on the
     // window changes.
@@ -116,6 +123,8 @@ private:
     QLabel* lblCargo_ = nullptr;
     QLabel* lblAddMessage_ = nullptr;
     CommandButton* cmdBuildQuit_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 
     ShipFit fit_;
     ShipCost cost_;

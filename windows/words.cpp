@@ -4,6 +4,7 @@
 #include "windows/words.h"
 
 #include "fleettext/copytext.h"
+#include "windows/controls.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +23,27 @@ QString CostHead(int cost) {
 
 QString Cells(int count) {
     return count == 1 ? Words::tr("1 cell") : Words::tr("%1 cells").arg(count);
+}
+
+// A change of the fleets by what it did, its hull's name without the blanks that fill
+// the name's width: "Delete Iron Lizard Cruiser from Fleet 1". The name and the number
+// go in at once, so that a "%2" in a name stays as it is.
+QString ChangeText(const FleetChange& change) {
+    const QString fleet = QString::number(change.Fleet);
+    const QString name = change.Ships.empty()
+                             ? QString()
+                             : QString::fromStdString(change.Ships.front().Name).trimmed();
+    switch (change.Change) {
+    case FleetChange::Kind::Add:
+        return Words::tr("Add %1 to Fleet %2").arg(name, fleet);
+    case FleetChange::Kind::Delete:
+        return Words::tr("Delete %1 from Fleet %2").arg(name, fleet);
+    case FleetChange::Kind::Paste:
+        return change.Ships.size() == 1 ? Words::tr("Paste of 1 ship into Fleet %1").arg(fleet)
+                                        : Words::tr("Paste of %1 ships into Fleet %2")
+                                              .arg(QString::number(change.Ships.size()), fleet);
+    }
+    return {};
 }
 
 } // namespace
@@ -145,6 +167,30 @@ QString PasteRefusalText(const PasteRefusal& refusal) {
         return Words::tr("Nothing pasted: there is no fleet %1.").arg(refusal.fleet);
     }
     return {};
+}
+
+QString FleetSaid(const AppState& state, int fleet) {
+    const ShipCost total = FleetTotals(state, fleet);
+    return Words::tr("Fleet %1 ships: %2, total %3")
+        .arg(fleet)
+        .arg(FleetEntries(state, fleet).size())
+        .arg(CostWords({total.Dur, total.Tri, total.Mol, total.MC}));
+}
+
+QString UndoEntryText(const FleetChange* next) {
+    return next == nullptr ? Words::tr("Undo") : Words::tr("Undo %1").arg(ChangeText(*next));
+}
+
+QString RedoEntryText(const FleetChange* next) {
+    return next == nullptr ? Words::tr("Redo") : Words::tr("Redo %1").arg(ChangeText(*next));
+}
+
+QString UndoneText(const FleetChange& change, const AppState& state) {
+    return Words::tr("Undone: %1. %2").arg(ChangeText(change), FleetSaid(state, change.Fleet));
+}
+
+QString RedoneText(const FleetChange& change, const AppState& state) {
+    return Words::tr("Redone: %1. %2").arg(ChangeText(change), FleetSaid(state, change.Fleet));
 }
 
 } // namespace korvane::ui

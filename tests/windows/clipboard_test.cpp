@@ -216,7 +216,7 @@ QList<QStringList> FleetRows(const AppState& state) {
 }
 
 // The fleets a paste meets: three ships in fleet 1 and one in fleet 3 (those of
-// kAdded), and 48 in fleet 2, which has room for two more.
+// kAdded), and 48 in fleet 2, which has room for two more; nothing to take back.
 [[nodiscard]] bool FillFleets(Session& s) {
     return Checked([&] {
         QVERIFY(LoadCatalogue(s.state(), s.dir().path()).ok);
@@ -228,6 +228,7 @@ QList<QStringList> FleetRows(const AppState& state) {
         for (std::int64_t i = 0; i < 48; ++i) {
             QVERIFY(AddToFleet(s.state(), 2, {i, 1, 2, 3}).added);
         }
+        s.state().History = {};
     });
 }
 
@@ -256,11 +257,12 @@ QList<QStringList> FleetRows(const AppState& state) {
     });
 }
 
-// The context menu of fleet N's list; the Paste entry is disabled while the catalogue
-// has not loaded.
+// The context menu of fleet N's list with nothing to take back; the Paste entry is
+// disabled while the catalogue has not loaded.
 QStringList FleetMenu(int fleet, bool catalogue) {
     return {QString("Copy Fleet %1").arg(fleet),
-            QString("Paste into Fleet %1").arg(fleet) + (catalogue ? "" : " (disabled)")};
+            QString("Paste into Fleet %1").arg(fleet) + (catalogue ? "" : " (disabled)"),
+            "Undo (disabled)", "Redo (disabled)"};
 }
 
 // Puts text on the clipboard and asks for a paste into fleet N's list the given way,
@@ -345,6 +347,8 @@ private slots:
             s.state().SelectedHull = static_cast<std::int16_t>(a.hull);
             QVERIFY(AddToFleet(s.state(), a.fleet, a.cost).added);
         }
+        // The fleets as a session left them, with nothing left to take back.
+        s.state().History = {};
         s.Start();
         ui::Form* main = s.Window(FormId::Main);
         QVERIFY(Activate(main));
@@ -367,7 +371,8 @@ private slots:
                               : QPoint(4, 4);
         const QString entry = QString("Copy Fleet %1").arg(fleet);
         QVERIFY(Copy({way, keys}, list, list->viewport(), at, entry,
-                     {entry, QString("Paste into Fleet %1").arg(fleet)}));
+                     {entry, QString("Paste into Fleet %1").arg(fleet), "Undo (disabled)",
+                      "Redo (disabled)"}));
         QCOMPARE(QGuiApplication::clipboard()->text(), FleetExpected(s.state(), fleet));
         QCOMPARE(Screen(main), before);
     }
@@ -457,7 +462,8 @@ private slots:
                 }
                 focus->setFocus(Qt::TabFocusReason);
                 const QStringList before = Screen(build);
-                QVERIFY(Copy(way, focus, build, background, "Copy Ship", {"Copy Ship"}));
+                QVERIFY(Copy(way, focus, build, background, "Copy Ship",
+                             {"Copy Ship", "Undo (disabled)", "Redo (disabled)"}));
                 QCOMPARE(QGuiApplication::clipboard()->text(), expected);
                 QCOMPARE(Screen(build), before);
             }
