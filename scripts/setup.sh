@@ -17,13 +17,15 @@ KORVANE_CAPTION="Korvane v$KORVANE_VERSION"
 
 # Everything the build, the tests and the program need, the same names in Debian 12
 # and 13. qt6-l10n-tools compiles and checks the translations, qt6-translations-l10n
-# holds Qt's own; file serves CPack's search for library dependencies; lintian checks
+# holds Qt's own; qt6-base-private-dev lets the window tests turn Qt's accessibility on as
+# a screen reader does; file serves CPack's search for library dependencies; lintian checks
 # the package, and reuse (through git, which tells it what the tree holds) the licence
 # notices.
 KORVANE_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev qt6-l10n-tools qt6-translations-l10n
+    qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins libgl-dev qt6-l10n-tools
+    qt6-translations-l10n
     fonts-urw-base35 fonts-dejavu-core
     dpkg-dev file desktop-file-utils appstream fontconfig git lintian reuse
     clang libclang-rt-dev llvm

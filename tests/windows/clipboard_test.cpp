@@ -13,12 +13,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 using namespace korvane;
 using namespace korvane::testing;
@@ -87,41 +84,6 @@ QStringList Screen(QWidget* window) {
     const QWidget* focus = window->focusWidget();
     seen << "focus " + (focus != nullptr ? focus->objectName() : QString("none"));
     return seen;
-}
-
-// Opens target's context menu at pos as a right click there does, and picks the entry
-// named entry; offered receives the entries the menu showed (none when none opened),
-// a disabled one followed by " (disabled)". A disabled entry cannot be picked.
-void PickFromContextMenu(QWidget* target, QPoint pos, const QString& entry, QStringList& offered) {
-    QTimer::singleShot(0, target, [&offered, entry] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            return;
-        }
-        QAction* wanted = nullptr;
-        for (QAction* action : menu->actions()) {
-            offered << action->text() + (action->isEnabled() ? "" : " (disabled)");
-            if (action->text() == entry) {
-                wanted = action;
-            }
-        }
-        // Picked by keyboard, Down to the entry and Return, as a player may; a mouse click
-        // sent this soon after the menu opens is ignored by some Qt versions.
-        for (qsizetype step = 0;
-             wanted != nullptr && menu->activeAction() != wanted && step < menu->actions().size();
-             ++step) {
-            QTest::keyClick(menu, Qt::Key_Down);
-        }
-        if (wanted != nullptr && menu->activeAction() == wanted) {
-            QTest::keyClick(menu, Qt::Key_Return);
-        }
-        menu->close();
-    });
-    QTest::mousePress(target, Qt::RightButton, {}, pos);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
-    QApplication::sendEvent(target, &event);
-    QTest::mouseRelease(target, Qt::RightButton, {}, pos);
-    Session::Settle();
 }
 
 // Asks for a copy the given way with the focus on focus, or by the context menu of

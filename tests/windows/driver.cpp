@@ -7,7 +7,14 @@
 #include "windows/controls.h"
 #include "windows/windowset.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace korvane::testing {
 
@@ -191,6 +198,92 @@ bool OpenHullWithoutPicture(Session& s) {
     }
     s.dir().Remove("BMP/VPL" + std::to_string(hull->Picture) + ".BMP");
     return s.PickLine(FormId::HullList, "lstHullList", 0);
+}
+
+// Opens target's context menu at pos as a right click there does, and picks the entry
+// named entry; offered receives the entries the menu showed (none when none opened),
+// a disabled one followed by " (disabled)". A disabled entry cannot be picked.
+void PickFromContextMenu(QWidget* target, QPoint pos, const QString& entry, QStringList& offered) {
+    QTimer::singleShot(0, target, [&offered, entry] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        QAction* wanted = nullptr;
+        for (QAction* action : menu->actions()) {
+            offered << action->text() + (action->isEnabled() ? "" : " (disabled)");
+            if (action->text() == entry) {
+                wanted = action;
+            }
+        }
+        // Picked by keyboard, Down to the entry and Return, as a player may; a mouse click
+        // sent this soon after the menu opens is ignored by some Qt versions.
+        for (qsizetype step = 0;
+             wanted != nullptr && menu->activeAction() != wanted && step < menu->actions().size();
+             ++step) {
+            QTest::keyClick(menu, Qt::Key_Down);
+        }
+        if (wanted != nullptr && menu->activeAction() == wanted) {
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+        menu->close();
+    });
+    QTest::mousePress(target, Qt::RightButton, {}, pos);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
+    QApplication::sendEvent(target, &event);
+    QTest::mouseRelease(target, Qt::RightButton, {}, pos);
+    Session::Settle();
+}
+
+namespace {
+
+QStringList* heard = nullptr;
+
+// What Announce hands to Qt's accessibility: an announcement (Qt 6.8 and later), or a
+// spoken notice that comes into view (before 6.8).
+void Hear(QAccessibleEvent* event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        heard->push_back(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+    }
+#endif
+    if (event->type() == QAccessible::ObjectShow && event->object() != nullptr &&
+        event->object()->objectName() == "SpokenNotice") {
+        heard->push_back(event->object()->property("NoticeText").toString());
+    }
+}
+
+// The platform's accessibility, which an assistive technology turns on; Qt hands it
+// nothing while it is off. The offscreen platform has one that nothing turns on.
+QPlatformAccessibility* PlatformAccessibility() {
+    QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
+    return integration == nullptr ? nullptr : integration->accessibility();
+}
+
+} // namespace
+
+Announcements::Announcements() : handler_(QAccessible::installUpdateHandler(Hear)) {
+    heard = &said_;
+    if (QPlatformAccessibility* accessibility = PlatformAccessibility()) {
+        wasActive_ = accessibility->isActive();
+        accessibility->setActive(true);
+    }
+    if (!QAccessible::isActive()) {
+        Fail("Qt's accessibility cannot be turned on: nothing announced can be heard");
+    }
+}
+
+Announcements::~Announcements() {
+    if (QPlatformAccessibility* accessibility = PlatformAccessibility()) {
+        accessibility->setActive(wasActive_);
+    }
+    QAccessible::installUpdateHandler(handler_);
+    heard = nullptr;
+}
+
+QStringList Announcements::Take() {
+    Session::Settle();
+    return std::exchange(said_, {});
 }
 
 } // namespace korvane::testing

@@ -16,6 +16,7 @@
 #include "support/gamedir.h"
 #include "windows/form.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -121,6 +122,32 @@ private:
     std::unique_ptr<AppState> state_;
     std::unique_ptr<ui::FormHost> host_;
     QSignalSpy ended_;
+};
+
+// Opens target's context menu at pos as a right click there does, and picks the entry
+// named entry; offered receives the entries the menu showed (none when none opened),
+// a disabled one followed by " (disabled)". A disabled entry cannot be picked.
+void PickFromContextMenu(QWidget* target, QPoint pos, const QString& entry, QStringList& offered);
+
+// What the windows tell a screen reader through Announce while one of these lives: it
+// turns the platform's accessibility on, as an assistive technology does, and catches
+// each announcement through Qt's own update handler, in place of the platform's
+// bridge. One at a time.
+class Announcements {
+public:
+    Announcements();
+    ~Announcements();
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
+
+    // What was announced since the last Take, in order, once the events in hand are
+    // handled (Announce speaks after them).
+    QStringList Take();
+
+private:
+    QAccessible::UpdateHandler handler_;
+    bool wasActive_ = false;
+    QStringList said_;
 };
 
 // Opens the build window on the first hull of the first race, its picture file taken

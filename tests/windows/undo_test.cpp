@@ -1,0 +1,340 @@
+// SPDX-FileCopyrightText: 2026 The Korvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Undo and Redo of the fleets' changes, by the platform's keys and by the context menus
+// of the main window's fleet lists and of the build window: what each change leaves in
+// the fleets and on screen, what the entries say, and what a screen reader hears, in
+// English and in German.
+#include "costing/fleets.h"
+#include "driver.h"
+#include "gamedata/catalogue.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+using namespace korvane;
+using namespace korvane::testing;
+
+namespace {
+
+// The words of a language that the checks below put together.
+struct Words {
+    QString undo, redo;                   // the entries with nothing to take back
+    QString undoEntry, redoEntry;         // the entries naming a change, %1
+    QString undone, redone;               // what is heard: %1 the change, %2 the fleet
+    QString add, remove, pasteOne, paste; // the changes
+    QString fleet;                        // %1 fleet, %2 ships, %3..%6 the totals
+};
+
+const Words kEnglish{"Undo",
+                     "Redo",
+                     "Undo %1",
+                     "Redo %1",
+                     "Undone: %1. %2",
+                     "Redone: %1. %2",
+                     "Add %1 to Fleet %2",
+                     "Delete %1 from Fleet %2",
+                     "Paste of 1 ship into Fleet %1",
+                     "Paste of %1 ships into Fleet %2",
+                     "Fleet %1 ships: %2, total DUR %3, TRI %4, MOL %5, MC %6"};
+const Words kGerman{"Rückgängig",
+                    "Wiederherstellen",
+                    "Rückgängig: %1",
+                    "Wiederherstellen: %1",
+                    "Rückgängig gemacht: %1. %2",
+                    "Wiederhergestellt: %1. %2",
+                    "Hinzufügen von %1 zu Flotte %2",
+                    "Löschen von %1 aus Flotte %2",
+                    "Einfügen von 1 Schiff in Flotte %1",
+                    "Einfügen von %1 Schiffen in Flotte %2",
+                    "Flotte %1, Schiffe: %2, Summe DUR %3, TRI %4, MOL %5, MC %6"};
+
+const Words* words = &kEnglish;
+
+QString Trimmed(const std::string& name) {
+    return QString::fromStdString(name).trimmed();
+}
+
+// What a screen reader hears of a fleet as it now is.
+QString FleetSaid(const AppState& state, int fleet) {
+    const ShipCost t = FleetTotals(state, fleet);
+    return words->fleet.arg(fleet)
+        .arg(FleetEntries(state, fleet).size())
+        .arg(t.Dur)
+        .arg(t.Tri)
+        .arg(t.Mol)
+        .arg(t.MC);
+}
+
+// Every fleet's entries as rows of name and costs.
+QStringList Fleets(const AppState& state) {
+    QStringList rows;
+    for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+        for (const FleetShip& ship : FleetEntries(state, fleet)) {
+            rows << QString("%1: %2 %3 %4 %5 %6")
+                        .arg(fleet)
+                        .arg(Trimmed(ship.Name))
+                        .arg(ship.Dur)
+                        .arg(ship.Tri)
+                        .arg(ship.Mol)
+                        .arg(ship.MC);
+        }
+    }
+    return rows;
+}
+
+// What the main window shows of the fleets: each list's lines, each total, and which
+// Delete buttons may be pressed.
+QStringList Shown(Session& s) {
+    QStringList shown;
+    for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+        const QString n = QString::number(fleet);
+        shown << s.Lines(FormId::Main, "lstFleet" + n).join(" | ");
+        for (const char* total : {"lblDur", "lblTri", "lblMol", "lblCredits"}) {
+            shown << s.Text(FormId::Main, total + n);
+        }
+        if (auto* remove = s.Control(FormId::Main, "cmdDelete" + n)) {
+            shown << QString("delete %1").arg(remove->isEnabled());
+        }
+    }
+    return shown;
+}
+
+// The entries of a control's menu as a player reads them, a disabled one marked.
+QStringList Menu(QWidget* owner) {
+    QStringList entries;
+    if (owner == nullptr) {
+        Fail("no control for the menu");
+        return entries;
+    }
+    for (const QAction* action : owner->actions()) {
+        entries << action->text() + (action->isEnabled() ? "" : " (disabled)");
+    }
+    return entries;
+}
+
+// A way of asking for Undo or Redo: one of the platform's key sequences for it, or the
+// context menu.
+struct Way {
+    QString name;
+    QKeySequence undo, redo; // empty: the context menu
+};
+
+QList<Way> Ways() {
+    QList<Way> ways;
+    const auto undo = QKeySequence::keyBindings(QKeySequence::Undo);
+    const auto redo = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (qsizetype i = 0; i < std::max(undo.size(), redo.size()); ++i) {
+        const QKeySequence u = undo.value(std::min(i, undo.size() - 1));
+        const QKeySequence r = redo.value(std::min(i, redo.size() - 1));
+        ways.push_back({u.toString() + " and " + r.toString(), u, r});
+    }
+    ways.push_back({"context menu", {}, {}});
+    return ways;
+}
+
+// Asks for Undo (or Redo) the given way with the focus on focus, or by the context menu
+// of menuOwner opened at its point at, picking the entry that names the change.
+[[nodiscard]] bool Ask(const Way& way, bool undo, QWidget* focus, QWidget* menuOwner, QPoint at,
+                       const QString& entry) {
+    return Checked([&] {
+        QVERIFY(focus != nullptr);
+        const QKeySequence& keys = undo ? way.undo : way.redo;
+        if (keys.isEmpty()) {
+            QStringList offered;
+            PickFromContextMenu(menuOwner, at, entry, offered);
+            QVERIFY2(offered.contains(entry), qPrintable(offered.join(", ")));
+        } else {
+            focus->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), focus);
+            QTest::keySequence(focus, keys);
+            Session::Settle();
+        }
+    });
+}
+
+// The sample game's catalogue in the fleets: three ships in fleet 1, none in the others,
+// with nothing to take back.
+[[nodiscard]] bool FillFleetOne(Session& s) {
+    return Checked([&] {
+        QVERIFY(LoadCatalogue(s.state(), s.dir().path()).ok);
+        const int hulls[] = {3, 7, 12};
+        for (int i = 0; i < 3; ++i) {
+            s.state().SelectedHull = static_cast<std::int16_t>(hulls[i]);
+            const std::int64_t c = 10 * (i + 1);
+            QVERIFY(AddToFleet(s.state(), 1, {c, c + 1, c + 2, c + 3}).added);
+        }
+        s.state().History = {};
+    });
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class UndoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { words = InitLook() == "de" ? &kGerman : &kEnglish; }
+
+    // A Delete, a paste and an add made on the build window, each taken back and made
+    // again from a fleet list of the main window, another fleet's list than its own
+    // among them: the fleets, the lists and totals, the entries and what is heard.
+    void undoAndRedoOnTheMainWindow_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<Way>("way");
+        for (const Way& way : Ways()) {
+            for (const auto& [change, from] :
+                 {std::pair{"delete", 1}, {"paste", 2}, {"paste of one", 3}, {"add", 1}}) {
+                QTest::addRow("%s, from fleet %d, %s", change, from, qPrintable(way.name))
+                    << QString(change) << from << way;
+            }
+        }
+    }
+    void undoAndRedoOnTheMainWindow() {
+        QFETCH(QString, change);
+        QFETCH(int, from);
+        QFETCH(Way, way);
+        Announcements heard;
+        Session s;
+        QVERIFY(FillFleetOne(s));
+        s.Start();
+        QVERIFY(Activate(s.Window(FormId::Main)));
+        if (NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
+        }
+        const QStringList fleetsBefore = Fleets(s.state());
+        const QStringList shownBefore = Shown(s);
+        int fleet = 1;
+        QString named;
+        if (change == "delete") {
+            const QString name = s.Lines(FormId::Main, "lstFleet1").value(1).trimmed();
+            QVERIFY(s.PickLine(FormId::Main, "lstFleet1", 1));
+            QVERIFY(s.Click(FormId::Main, "cmdDelete1"));
+            named = words->remove.arg(name, "1");
+        } else if (change.startsWith("paste")) {
+            fleet = 2;
+            const bool one = change == "paste of one";
+            QGuiApplication::clipboard()->setText(
+                one ? "Scout\nDUR\tTRI\tMOL\tMC\n1\t2\t3\t4\n"
+                    : "Fleet 9\tDUR\tTRI\tMOL\tMC\nScout\t1\t2\t3\t4\nTug\t5\t6\t7\t8\nTotal\t6\t8"
+                      "\t10\t12\n");
+            auto* list = s.Control<QListWidget>(FormId::Main, "lstFleet2");
+            QVERIFY(list != nullptr);
+            list->setFocus(Qt::TabFocusReason);
+            QTest::keySequence(list, QKeySequence::Paste);
+            Session::Settle();
+            QCOMPARE(list->count(), one ? 1 : 2);
+            named = one ? words->pasteOne.arg(2) : words->paste.arg("2", "2");
+        } else {
+            fleet = 3;
+            QVERIFY(s.PickRace(0));
+            QVERIFY(s.PickLine(FormId::HullList, "lstHullList", 0));
+            QVERIFY(s.Click(FormId::BuildShip, "cmdAddFleet3"));
+            named = words->add.arg(Trimmed(s.state().Hull(s.state().SelectedHull)->Name), "3");
+            QVERIFY(s.Click(FormId::BuildShip, "cmdBuildQuit"));
+            QVERIFY(s.Click(FormId::HullList, "cmdHullQuit"));
+            QVERIFY(Activate(s.Window(FormId::Main)));
+        }
+        const QStringList fleetsAfter = Fleets(s.state());
+        const QStringList shownAfter = Shown(s);
+        QVERIFY(fleetsAfter != fleetsBefore);
+        heard.Take();
+
+        auto* list = s.Control<QListWidget>(FormId::Main, QString("lstFleet%1").arg(from));
+        QVERIFY(list != nullptr);
+        QCOMPARE(Menu(list).mid(2),
+                 (QStringList{words->undoEntry.arg(named), words->redo + " (disabled)"}));
+        QVERIFY(Ask(way, true, list, list->viewport(), {4, 4}, words->undoEntry.arg(named)));
+        QCOMPARE(Fleets(s.state()), fleetsBefore);
+        // The lists and totals are as before; a Delete button goes out of use, as
+        // its list is filled afresh.
+        QCOMPARE(Shown(s), shownBefore);
+        QCOMPARE(heard.Take(), QStringList{words->undone.arg(named, FleetSaid(s.state(), fleet))});
+        QCOMPARE(Menu(list).mid(2),
+                 (QStringList{words->undo + " (disabled)", words->redoEntry.arg(named)}));
+        // The line of the change is the list's current one.
+        if (change == "delete") {
+            QCOMPARE(s.Control<QListWidget>(FormId::Main, "lstFleet1")->currentRow(), 1);
+        }
+
+        QVERIFY(Ask(way, false, list, list->viewport(), {4, 4}, words->redoEntry.arg(named)));
+        QCOMPARE(Fleets(s.state()), fleetsAfter);
+        QCOMPARE(Shown(s), shownAfter);
+        QCOMPARE(heard.Take(), QStringList{words->redone.arg(named, FleetSaid(s.state(), fleet))});
+        QCOMPARE(Menu(list).mid(2),
+                 (QStringList{words->undoEntry.arg(named), words->redo + " (disabled)"}));
+    }
+
+    // Adds on the build window, taken back and made again there by keys, wherever the
+    // focus is, and by the window's background menu; a new add ends what could be made
+    // again. The fleet message goes, as the add it spoke of is taken back.
+    void undoAndRedoOnTheBuildWindow_data() {
+        QTest::addColumn<Way>("way");
+        for (const Way& way : Ways()) {
+            QTest::newRow(qPrintable(way.name)) << way;
+        }
+    }
+    void undoAndRedoOnTheBuildWindow() {
+        QFETCH(Way, way);
+        Announcements heard;
+        Session s;
+        QVERIFY(FillFleetOne(s));
+        s.Start();
+        QVERIFY(s.PickRace(0));
+        QVERIFY(s.PickLine(FormId::HullList, "lstHullList", 0));
+        ui::Form* build = s.Window(FormId::BuildShip);
+        QVERIFY(Activate(build));
+        if (NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
+        }
+        QCOMPARE(Menu(build).mid(1),
+                 (QStringList{words->undo + " (disabled)", words->redo + " (disabled)"}));
+        const QStringList before = Fleets(s.state());
+        QVERIFY(s.Click(FormId::BuildShip, "cmdAddFleet1"));
+        QVERIFY(s.Click(FormId::BuildShip, "cmdAddFleet2"));
+        const QStringList added = Fleets(s.state());
+        const QString name = Trimmed(s.state().Hull(s.state().SelectedHull)->Name);
+        const QString second = words->add.arg(name, "2");
+        const QString first = words->add.arg(name, "1");
+        heard.Take();
+
+        QWidget* focus = s.Control(FormId::BuildShip, "lstEngineList");
+        const QPoint background(2, 2);
+        QVERIFY(Ask(way, true, focus, build, background, words->undoEntry.arg(second)));
+        QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"), QString());
+        QVERIFY(Ask(way, true, focus, build, background, words->undoEntry.arg(first)));
+        QCOMPARE(Fleets(s.state()), before);
+        QCOMPARE(heard.Take(), (QStringList{words->undone.arg(second, FleetSaid(s.state(), 2)),
+                                            words->undone.arg(first, FleetSaid(s.state(), 1))}));
+        QCOMPARE(Menu(build).mid(1),
+                 (QStringList{words->undo + " (disabled)", words->redoEntry.arg(first)}));
+
+        QVERIFY(Ask(way, false, focus, build, background, words->redoEntry.arg(first)));
+        QVERIFY(Ask(way, false, focus, build, background, words->redoEntry.arg(second)));
+        QCOMPARE(Fleets(s.state()), added);
+        QCOMPARE(heard.Take().size(), 2);
+        QVERIFY(Ask(way, true, focus, build, background, words->undoEntry.arg(second)));
+        QVERIFY(s.Click(FormId::BuildShip, "cmdAddFleet3"));
+        QCOMPARE(Menu(build).mid(1), (QStringList{words->undoEntry.arg(words->add.arg(name, "3")),
+                                                  words->redo + " (disabled)"}));
+
+        // The history outlives the window: the main window takes back the last add.
+        QVERIFY(s.Click(FormId::BuildShip, "cmdBuildQuit"));
+        QVERIFY(s.Click(FormId::HullList, "cmdHullQuit"));
+        QCOMPARE(s.Lines(FormId::Main, "lstFleet3").size(), 1);
+        auto* list = s.Control<QListWidget>(FormId::Main, "lstFleet1");
+        QVERIFY(list != nullptr);
+        QVERIFY(Activate(s.Window(FormId::Main)));
+        QVERIFY(Ask(way, true, list, list->viewport(), {4, 4},
+                    words->undoEntry.arg(words->add.arg(name, "3"))));
+        QCOMPARE(s.Lines(FormId::Main, "lstFleet3"), QStringList{});
+        QCOMPARE(s.Lines(FormId::Main, "lstFleet1").size(), 4);
+    }
+};
+
+QTEST_MAIN(UndoTest)
+#include "undo_test.moc"
