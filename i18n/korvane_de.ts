@@ -323,7 +323,7 @@ Verzeichnis dieses Programms.
     </message>
     <message>
         <source>Nothing pasted: line %1 runs past the %2 KiB a paste reads; a copied fleet or ship is far shorter.</source>
-        <translation>Nichts eingefügt: Zeile %1 überschreitet die %2 KiB, die Einfügen liest; Kopien sind kürzer.</translation>
+        <translation>Nichts eingefügt: Zeile %1 überschreitet die %2 KiB, die das Einfügen liest; Kopien sind kürzer.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %4 ships.</source>

@@ -251,7 +251,7 @@ carpeta de este programa.
     </message>
     <message>
         <source>Error:  SPEC file not found.  This program must be run from your Winplan directory.</source>
-        <translation>Error:  Archivo SPEC no encontrado.  Este programa debe ejecutarse desde tu carpeta de Winplan.</translation>
+        <translation>Error:  archivo SPEC no encontrado.  Este programa debe ejecutarse desde tu carpeta de Winplan.</translation>
     </message>
     <message>
         <source>Error:  TRUEHULL.DAT not found.  This program must be run from your WinPlan directory, or try checking the HULL.TXT box.</source>
