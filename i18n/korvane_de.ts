@@ -15,15 +15,15 @@
     </message>
     <message>
         <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
-        <translation>%1: unbekannte Option &apos;%2&apos;; siehe &apos;%1 --help&apos;</translation>
+        <translation>%1: unbekannte Option „%2“; siehe „%1 --help“</translation>
     </message>
     <message>
         <source>%1: unexpected argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
-        <translation>%1: unerwartetes Argument &apos;%2&apos;; siehe &apos;%1 --help&apos;</translation>
+        <translation>%1: unerwartetes Argument „%2“; siehe „%1 --help“</translation>
     </message>
     <message>
         <source>%1: unexpected second directory &apos;%2&apos;; see &apos;%1 --help&apos;</source>
-        <translation>%1: unerwartetes zweites Verzeichnis &apos;%2&apos;; siehe &apos;%1 --help&apos;</translation>
+        <translation>%1: unerwartetes zweites Verzeichnis „%2“; siehe „%1 --help“</translation>
     </message>
     <message>
         <source>Usage: korvane-launch [GAME-DIRECTORY]
@@ -36,8 +36,9 @@ which game directory to open; this is what &quot;Korvane&quot; in the Start menu
         <translation>Aufruf: korvane-launch [SPIELVERZEICHNIS]
         korvane-launch --help | --version
 
-Startet korvane.exe im SPIELVERZEICHNIS. Ohne eines fragt es in einer Ordnerauswahl,
-welches Spielverzeichnis es öffnen soll; das startet „Korvane“ im Startmenü.
+Startet korvane.exe im SPIELVERZEICHNIS. Ohne eines fragt es in einer
+Verzeichnisauswahl, welches Spielverzeichnis es öffnen soll. Der Eintrag
+„Korvane“ im Startmenü ruft es so auf.
 
 </translation>
     </message>
@@ -45,8 +46,8 @@ welches Spielverzeichnis es öffnen soll; das startet „Korvane“ im Startmen�
         <source>Use &quot;--&quot; before a directory whose name begins with a dash. See README.txt in
 this program&apos;s folder.
 </source>
-        <translation>„--“ vor ein Verzeichnis setzen, dessen Name mit einem Bindestrich beginnt. Siehe
-README.txt im Ordner dieses Programms.
+        <translation>Setze „--“ vor ein Verzeichnis, dessen Name mit einem Bindestrich beginnt.
+Siehe README.txt im Verzeichnis dieses Programms.
 </translation>
     </message>
     <message>
@@ -60,16 +61,17 @@ game directory to open; this is what the desktop&apos;s menu entry starts.
         <translation>Aufruf: korvane-launch [SPIELVERZEICHNIS]
         korvane-launch --help | --version
 
-Startet korvane im SPIELVERZEICHNIS. Ohne eines fragt es in einer Ordnerauswahl,
-welches Spielverzeichnis es öffnen soll; das startet der Menüeintrag des Desktops.
+Startet korvane im SPIELVERZEICHNIS. Ohne eines fragt es in einer
+Verzeichnisauswahl, welches Spielverzeichnis es öffnen soll. Der Menüeintrag
+des Desktops ruft es so auf.
 
 </translation>
     </message>
     <message>
         <source>Use &quot;--&quot; before a directory whose name begins with a dash. See korvane-launch(6).
 </source>
-        <translation>„--“ vor ein Verzeichnis setzen, dessen Name mit einem Bindestrich beginnt. Siehe
-korvane-launch(6).
+        <translation>Setze „--“ vor ein Verzeichnis, dessen Name mit einem Bindestrich beginnt.
+Siehe korvane-launch(6).
 </translation>
     </message>
     <message>
@@ -85,8 +87,8 @@ engspec.dat), its hull roster (truehull.dat, or hull.txt) and the hull pictures
         <translation>Aufruf: korvane
         korvane --help | --version
 
-Berechnet die Preise von Schiffen für ein Weltraum-Strategiespiel. Starte es ohne
-Argumente im Verzeichnis des Spiels: Es liest dort den Katalog des Spiels
+Berechnet die Kosten von Schiffen für ein Weltraum-Strategiespiel. Starte es
+ohne Argumente im Verzeichnis des Spiels: Es liest dort den Katalog des Spiels
 (hullspec.dat, beamspec.dat, torpspec.dat, engspec.dat), die Rumpflisten
 (truehull.dat oder hull.txt) und die Rumpfbilder (BMP/VPL&lt;Nummer&gt;.BMP) und
 schreibt nichts.
@@ -97,8 +99,8 @@ schreibt nichts.
         <source>korvane-launch asks for the game directory first. See README.txt in this
 program&apos;s folder.
 </source>
-        <translation>korvane-launch fragt zuerst nach dem Spielverzeichnis. Siehe README.txt im Ordner
-dieses Programms.
+        <translation>korvane-launch fragt zuerst nach dem Spielverzeichnis. Siehe README.txt im
+Verzeichnis dieses Programms.
 </translation>
     </message>
     <message>
@@ -178,7 +180,7 @@ dieses Programms.
     </message>
     <message>
         <source>Paste error message</source>
-        <translation>Fehlermeldung zum Einfügen</translation>
+        <translation>Fehlermeldung beim Einfügen</translation>
     </message>
     <message>
         <source>EXIT</source>
@@ -277,11 +279,11 @@ dieses Programms.
     </message>
     <message>
         <source>Nothing pasted: line %1 is blank; a ship needs a name and DUR, TRI, MOL, MC.</source>
-        <translation>Nichts eingefügt: Zeile %1 ist leer; ein Schiff braucht Name und DUR, TRI, MOL, MC.</translation>
+        <translation>Nichts eingefügt: Zeile %1 ist leer; ein Schiff braucht einen Namen und DUR, TRI, MOL, MC.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 has %2; a ship needs a name and DUR, TRI, MOL, MC.</source>
-        <translation>Nichts eingefügt: Zeile %1 hat %2; ein Schiff braucht Name und DUR, TRI, MOL, MC.</translation>
+        <translation>Nichts eingefügt: Zeile %1 hat %2; ein Schiff braucht einen Namen und DUR, TRI, MOL, MC.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 has %2; a copied ship&apos;s first line is its name alone.</source>
@@ -317,7 +319,7 @@ dieses Programms.
     </message>
     <message>
         <source>Nothing pasted: line %1 runs past the %2 KiB a paste reads; a copied fleet or ship is far shorter.</source>
-        <translation>Nichts eingefügt: Zeile %1 überschreitet die %2 KiB, die Einfügen liest; Kopien sind kürzer.</translation>
+        <translation>Nichts eingefügt: Zeile %1 überschreitet die %2 KiB, die das Einfügen liest; Kopien sind kürzer.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %4 ships.</source>
@@ -380,11 +382,11 @@ dieses Programms.
     <name>korvane::ui::frmBuildShip</name>
     <message>
         <source>%1, kill %2, destroy %3</source>
-        <translation>%1, Töten %2, Schaden %3</translation>
+        <translation>%1, Kill %2, Schaden %3</translation>
     </message>
     <message>
         <source>launcher %1, torpedo MC %2, kill %3, destroy %4</source>
-        <translation>Werfer %1, Torpedo MC %2, Töten %3, Schaden %4</translation>
+        <translation>Werfer %1, Torpedo MC %2, Kill %3, Schaden %4</translation>
     </message>
     <message>
         <source>Build Ship</source>
@@ -428,19 +430,19 @@ dieses Programms.
     </message>
     <message>
         <source>Torps cost</source>
-        <translation>Torp-Preis</translation>
+        <translation>Torpkosten</translation>
     </message>
     <message>
         <source>Torpedo cost in MC</source>
-        <translation>Torpedopreis in MC</translation>
+        <translation>Torpedokosten in MC</translation>
     </message>
     <message>
         <source>Kill:</source>
-        <translation>Töten</translation>
+        <translation>Kill</translation>
     </message>
     <message>
         <source>Beam kill power</source>
-        <translation>Tötungskraft der Strahler</translation>
+        <translation>Kill-Wert des Strahlers</translation>
     </message>
     <message>
         <source>Destroy:</source>
@@ -448,15 +450,15 @@ dieses Programms.
     </message>
     <message>
         <source>Beam destroy power</source>
-        <translation>Schadenskraft der Strahler</translation>
+        <translation>Schadenswert des Strahlers</translation>
     </message>
     <message>
         <source>Torpedo kill power</source>
-        <translation>Tötungskraft der Torpedos</translation>
+        <translation>Kill-Wert des Torpedos</translation>
     </message>
     <message>
         <source>Torpedo destroy power</source>
-        <translation>Schadenskraft der Torpedos</translation>
+        <translation>Schadenswert des Torpedos</translation>
     </message>
     <message>
         <source>Beam count</source>
@@ -488,7 +490,7 @@ dieses Programms.
     </message>
     <message>
         <source>Pick the beam weapon the ship mounts</source>
-        <translation>Die Strahlenwaffe wählen, die das Schiff trägt</translation>
+        <translation>Den Strahler wählen, den das Schiff trägt</translation>
     </message>
     <message>
         <source>Engine to fit</source>
@@ -512,7 +514,7 @@ dieses Programms.
     </message>
     <message>
         <source>Adds the ship as priced to Fleet %1</source>
-        <translation>Fügt das Schiff mit seinem Preis zu Flotte %1 hinzu</translation>
+        <translation>Fügt das Schiff mit seinen Kosten zu Flotte %1 hinzu</translation>
     </message>
     <message>
         <source>ShipName</source>
@@ -604,7 +606,7 @@ dieses Programms.
     </message>
     <message>
         <source>Ship cost %1</source>
-        <translation>Schiffspreis %1</translation>
+        <translation>Schiffskosten %1</translation>
     </message>
     <message>
         <source>Beams %1. %2</source>

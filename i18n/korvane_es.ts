@@ -15,15 +15,15 @@
     </message>
     <message>
         <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
-        <translation>%1: opción desconocida &apos;%2&apos;; consulta &apos;%1 --help&apos;</translation>
+        <translation>%1: opción desconocida «%2»; consulta «%1 --help»</translation>
     </message>
     <message>
         <source>%1: unexpected argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
-        <translation>%1: argumento inesperado &apos;%2&apos;; consulta &apos;%1 --help&apos;</translation>
+        <translation>%1: argumento inesperado «%2»; consulta «%1 --help»</translation>
     </message>
     <message>
         <source>%1: unexpected second directory &apos;%2&apos;; see &apos;%1 --help&apos;</source>
-        <translation>%1: segundo directorio inesperado &apos;%2&apos;; consulta &apos;%1 --help&apos;</translation>
+        <translation>%1: segunda carpeta inesperada «%2»; consulta «%1 --help»</translation>
     </message>
     <message>
         <source>Usage: korvane-launch [GAME-DIRECTORY]
@@ -33,12 +33,12 @@ Starts korvane.exe in GAME-DIRECTORY. Without one, it asks in a folder chooser
 which game directory to open; this is what &quot;Korvane&quot; in the Start menu starts.
 
 </source>
-        <translation>Uso: korvane-launch [DIRECTORIO-DEL-JUEGO]
+        <translation>Uso: korvane-launch [CARPETA-DEL-JUEGO]
      korvane-launch --help | --version
 
-Inicia korvane.exe en DIRECTORIO-DEL-JUEGO. Sin él, pregunta con un selector de
-carpetas qué directorio de juego abrir; así lo inicia «Korvane» en el menú
-Inicio.
+Inicia korvane.exe en CARPETA-DEL-JUEGO. Sin ella, pregunta con un selector de
+carpetas qué carpeta del juego abrir; es lo que inicia la entrada «Korvane» del
+menú Inicio.
 
 </translation>
     </message>
@@ -46,7 +46,7 @@ Inicio.
         <source>Use &quot;--&quot; before a directory whose name begins with a dash. See README.txt in
 this program&apos;s folder.
 </source>
-        <translation>Pon «--» delante de un directorio cuyo nombre empiece por un guion. Consulta
+        <translation>Pon «--» delante de una carpeta cuyo nombre empiece por un guion. Consulta
 README.txt en la carpeta de este programa.
 </translation>
     </message>
@@ -58,11 +58,11 @@ Starts korvane in GAME-DIRECTORY. Without one, it asks in a folder chooser which
 game directory to open; this is what the desktop&apos;s menu entry starts.
 
 </source>
-        <translation>Uso: korvane-launch [DIRECTORIO-DEL-JUEGO]
+        <translation>Uso: korvane-launch [CARPETA-DEL-JUEGO]
      korvane-launch --help | --version
 
-Inicia korvane en DIRECTORIO-DEL-JUEGO. Sin él, pregunta con un selector de
-carpetas qué directorio de juego abrir; así lo inicia la entrada del menú del
+Inicia korvane en CARPETA-DEL-JUEGO. Sin ella, pregunta con un selector de
+carpetas qué carpeta del juego abrir; es lo que inicia la entrada del menú del
 escritorio.
 
 </translation>
@@ -70,7 +70,7 @@ escritorio.
     <message>
         <source>Use &quot;--&quot; before a directory whose name begins with a dash. See korvane-launch(6).
 </source>
-        <translation>Pon «--» delante de un directorio cuyo nombre empiece por un guion. Consulta
+        <translation>Pon «--» delante de una carpeta cuyo nombre empiece por un guion. Consulta
 korvane-launch(6).
 </translation>
     </message>
@@ -87,10 +87,10 @@ engspec.dat), its hull roster (truehull.dat, or hull.txt) and the hull pictures
         <translation>Uso: korvane
      korvane --help | --version
 
-Calcula el precio de las naves de un juego de estrategia espacial. Inícialo,
-sin argumentos, en el directorio del juego: lee de allí el catálogo del juego
+Calcula el coste de las naves de un juego de estrategia espacial. Inícialo,
+sin argumentos, en la carpeta del juego: lee de allí el catálogo del juego
 (hullspec.dat, beamspec.dat, torpspec.dat, engspec.dat), su lista de cascos
-(truehull.dat o hull.txt) y las imágenes de los cascos (BMP/VPL&lt;number&gt;.BMP),
+(truehull.dat o hull.txt) y las imágenes de los cascos (BMP/VPL&lt;número&gt;.BMP),
 y no escribe nada.
 
 </translation>
@@ -99,14 +99,14 @@ y no escribe nada.
         <source>korvane-launch asks for the game directory first. See README.txt in this
 program&apos;s folder.
 </source>
-        <translation>korvane-launch pide primero el directorio del juego. Consulta README.txt en la
+        <translation>korvane-launch pide primero la carpeta del juego. Consulta README.txt en la
 carpeta de este programa.
 </translation>
     </message>
     <message>
         <source>korvane-launch asks for the game directory first. See korvane(6).
 </source>
-        <translation>korvane-launch pide primero el directorio del juego. Consulta korvane(6).
+        <translation>korvane-launch pide primero la carpeta del juego. Consulta korvane(6).
 </translation>
     </message>
 </context>
@@ -114,11 +114,11 @@ carpeta de este programa.
     <name>korvane::app::Launch</name>
     <message>
         <source>Korvane: choose your game directory</source>
-        <translation>Korvane: elige el directorio del juego</translation>
+        <translation>Korvane: elige la carpeta del juego</translation>
     </message>
     <message>
         <source>Cannot open the directory %1: %2.</source>
-        <translation>No se puede abrir el directorio %1: %2.</translation>
+        <translation>No se puede abrir la carpeta %1: %2.</translation>
     </message>
     <message>
         <source>Cannot start %1.</source>
@@ -235,7 +235,7 @@ carpeta de este programa.
     </message>
     <message>
         <source>Tech %1, Mass %2, Crew %3, Fuel %4, Cargo %5, Engines %6, Beams %7, %8 %9; DUR %10, TRI %11, MOL %12, MC %13</source>
-        <translation>Tec %1, Masa %2, Tripulación %3, Combustible %4, Carga %5, Motores %6, Rayos %7, %8 %9; DUR %10, TRI %11, MOL %12, MC %13</translation>
+        <translation>Tec. %1, Masa %2, Tripulación %3, Tanque %4, Carga %5, Motores %6, Rayos %7, %8 %9; DUR %10, TRI %11, MOL %12, MC %13</translation>
     </message>
     <message>
         <source>Bays</source>
@@ -247,15 +247,15 @@ carpeta de este programa.
     </message>
     <message>
         <source>Error:  SPEC file not found.  This program must be run from your Winplan directory.</source>
-        <translation>Error:  Archivo SPEC no encontrado.  Este programa debe ejecutarse desde tu directorio de Winplan.</translation>
+        <translation>Error:  archivo SPEC no encontrado.  Este programa debe ejecutarse desde tu carpeta de Winplan.</translation>
     </message>
     <message>
         <source>Error:  TRUEHULL.DAT not found.  This program must be run from your WinPlan directory, or try checking the HULL.TXT box.</source>
-        <translation>Error:  TRUEHULL.DAT no encontrado.  Este programa debe ejecutarse desde tu directorio de WinPlan, o prueba a marcar la casilla HULL.TXT.</translation>
+        <translation>Error:  TRUEHULL.DAT no encontrado.  Este programa debe ejecutarse desde tu carpeta de WinPlan, o prueba a marcar la casilla HULL.TXT.</translation>
     </message>
     <message>
         <source>Error:  HULL.TXT not found.  Make sure it is in the same directory as this program, or uncheck the HULL.TXT box.</source>
-        <translation>Error:  HULL.TXT no encontrado.  Asegúrate de que está en el mismo directorio que este programa, o desmarca la casilla HULL.TXT.</translation>
+        <translation>Error:  HULL.TXT no encontrado.  Asegúrate de que está en la misma carpeta que este programa, o desmarca la casilla HULL.TXT.</translation>
     </message>
     <message>
         <source>There is no fleet %1.</source>
@@ -514,7 +514,7 @@ carpeta de este programa.
     </message>
     <message>
         <source>Adds the ship as priced to Fleet %1</source>
-        <translation>Añade la nave, con su precio, a la Flota %1</translation>
+        <translation>Añade la nave, con su coste, a la Flota %1</translation>
     </message>
     <message>
         <source>ShipName</source>
@@ -526,7 +526,7 @@ carpeta de este programa.
     </message>
     <message>
         <source>Tech</source>
-        <translation>Tec</translation>
+        <translation>Tec.</translation>
     </message>
     <message>
         <source>Hull tech level</source>
@@ -538,7 +538,7 @@ carpeta de este programa.
     </message>
     <message>
         <source>Picture of the hull from the game directory</source>
-        <translation>Imagen del casco tomada del directorio del juego</translation>
+        <translation>Imagen del casco tomada de la carpeta del juego</translation>
     </message>
     <message>
         <source>Hull picture error message</source>
@@ -566,11 +566,11 @@ carpeta de este programa.
     </message>
     <message>
         <source>Fuel</source>
-        <translation>Comb.</translation>
+        <translation>Tanque</translation>
     </message>
     <message>
         <source>Hull fuel</source>
-        <translation>Combustible del casco</translation>
+        <translation>Tanque de combustible del casco</translation>
     </message>
     <message>
         <source>Cargo</source>

@@ -15,15 +15,15 @@
     </message>
     <message>
         <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
-        <translation>%1 : option inconnue « %2 » ; voir « %1 --help »</translation>
+        <translation>%1&#xa0;: option inconnue «&#xa0;%2&#xa0;»&#xa0;; voir «&#xa0;%1 --help&#xa0;»</translation>
     </message>
     <message>
         <source>%1: unexpected argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
-        <translation>%1 : argument inattendu « %2 » ; voir « %1 --help »</translation>
+        <translation>%1&#xa0;: argument inattendu «&#xa0;%2&#xa0;»&#xa0;; voir «&#xa0;%1 --help&#xa0;»</translation>
     </message>
     <message>
         <source>%1: unexpected second directory &apos;%2&apos;; see &apos;%1 --help&apos;</source>
-        <translation>%1 : second dossier inattendu « %2 » ; voir « %1 --help »</translation>
+        <translation>%1&#xa0;: second dossier inattendu «&#xa0;%2&#xa0;»&#xa0;; voir «&#xa0;%1 --help&#xa0;»</translation>
     </message>
     <message>
         <source>Usage: korvane-launch [GAME-DIRECTORY]
@@ -33,11 +33,12 @@ Starts korvane.exe in GAME-DIRECTORY. Without one, it asks in a folder chooser
 which game directory to open; this is what &quot;Korvane&quot; in the Start menu starts.
 
 </source>
-        <translation>Usage : korvane-launch [DOSSIER-DU-JEU]
+        <translation>Usage&#xa0;: korvane-launch [DOSSIER-DU-JEU]
         korvane-launch --help | --version
 
 Lance korvane.exe dans DOSSIER-DU-JEU. Sans dossier, il demande lequel ouvrir
-dans un sélecteur ; c&apos;est ce que lance « Korvane » dans le menu Démarrer.
+dans un sélecteur de dossiers&#xa0;; c&apos;est ce que lance l&apos;entrée «&#xa0;Korvane&#xa0;»
+du menu Démarrer.
 
 </translation>
     </message>
@@ -45,7 +46,7 @@ dans un sélecteur ; c&apos;est ce que lance « Korvane » dans le menu Démarre
         <source>Use &quot;--&quot; before a directory whose name begins with a dash. See README.txt in
 this program&apos;s folder.
 </source>
-        <translation>Mettez « -- » devant un dossier dont le nom commence par un tiret. Voir
+        <translation>Mettez «&#xa0;--&#xa0;» devant un dossier dont le nom commence par un tiret. Voir
 README.txt dans le dossier de ce programme.
 </translation>
     </message>
@@ -57,18 +58,19 @@ Starts korvane in GAME-DIRECTORY. Without one, it asks in a folder chooser which
 game directory to open; this is what the desktop&apos;s menu entry starts.
 
 </source>
-        <translation>Usage : korvane-launch [DOSSIER-DU-JEU]
+        <translation>Usage&#xa0;: korvane-launch [DOSSIER-DU-JEU]
         korvane-launch --help | --version
 
 Lance korvane dans DOSSIER-DU-JEU. Sans dossier, il demande lequel ouvrir
-dans un sélecteur ; c&apos;est ce que lance l&apos;entrée de menu du bureau.
+dans un sélecteur de dossiers&#xa0;; c&apos;est ce que lance l&apos;entrée de menu du
+bureau.
 
 </translation>
     </message>
     <message>
         <source>Use &quot;--&quot; before a directory whose name begins with a dash. See korvane-launch(6).
 </source>
-        <translation>Mettez « -- » devant un dossier dont le nom commence par un tiret. Voir
+        <translation>Mettez «&#xa0;--&#xa0;» devant un dossier dont le nom commence par un tiret. Voir
 korvane-launch(6).
 </translation>
     </message>
@@ -82,13 +84,13 @@ engspec.dat), its hull roster (truehull.dat, or hull.txt) and the hull pictures
 (BMP/VPL&lt;number&gt;.BMP) from there, and writes nothing.
 
 </source>
-        <translation>Usage : korvane
+        <translation>Usage&#xa0;: korvane
         korvane --help | --version
 
 Calcule le coût des vaisseaux d&apos;un jeu de stratégie spatiale. Lancez-le, sans
-argument, dans le dossier du jeu : il y lit le catalogue du jeu (hullspec.dat,
+argument, dans le dossier du jeu&#xa0;: il y lit le catalogue du jeu (hullspec.dat,
 beamspec.dat, torpspec.dat, engspec.dat), la liste des coques (truehull.dat, ou
-hull.txt) et les images des coques (BMP/VPL&lt;number&gt;.BMP), et n&apos;écrit rien.
+hull.txt) et les images des coques (BMP/VPL&lt;numéro&gt;.BMP), et n&apos;écrit rien.
 
 </translation>
     </message>
@@ -284,7 +286,7 @@ dossier de ce programme.
     </message>
     <message>
         <source>Nothing pasted: line %1 has %2; a copied ship&apos;s first line is its name alone.</source>
-        <translation>Collage impossible&#xa0;: la ligne %1 compte %2&#xa0;; un vaisseau copié commence par son nom seul.</translation>
+        <translation>Collage impossible&#xa0;: la ligne %1 compte %2&#xa0;; la première ligne d&apos;un vaisseau copié ne contient que son nom.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 has %2; a ship&apos;s cost is DUR, TRI, MOL, MC.</source>
@@ -379,11 +381,11 @@ dossier de ce programme.
     <name>korvane::ui::frmBuildShip</name>
     <message>
         <source>%1, kill %2, destroy %3</source>
-        <translation>%1, tuer %2, détruire %3</translation>
+        <translation>%1, létalité %2, dégâts %3</translation>
     </message>
     <message>
         <source>launcher %1, torpedo MC %2, kill %3, destroy %4</source>
-        <translation>lance-torpilles %1, torpille MC %2, tuer %3, détruire %4</translation>
+        <translation>lance-torpilles %1, torpille MC %2, létalité %3, dégâts %4</translation>
     </message>
     <message>
         <source>Build Ship</source>
@@ -435,27 +437,27 @@ dossier de ce programme.
     </message>
     <message>
         <source>Kill:</source>
-        <translation>Tuer</translation>
+        <translation>Létalité</translation>
     </message>
     <message>
         <source>Beam kill power</source>
-        <translation>Rayon&#xa0;: pouvoir de tuer</translation>
+        <translation>Létalité du rayon</translation>
     </message>
     <message>
         <source>Destroy:</source>
-        <translation>Détruire</translation>
+        <translation>Dégâts</translation>
     </message>
     <message>
         <source>Beam destroy power</source>
-        <translation>Rayon&#xa0;: pouvoir de détruire</translation>
+        <translation>Dégâts du rayon</translation>
     </message>
     <message>
         <source>Torpedo kill power</source>
-        <translation>Torpille&#xa0;: pouvoir de tuer</translation>
+        <translation>Létalité de la torpille</translation>
     </message>
     <message>
         <source>Torpedo destroy power</source>
-        <translation>Torpille&#xa0;: pouvoir de détruire</translation>
+        <translation>Dégâts de la torpille</translation>
     </message>
     <message>
         <source>Beam count</source>

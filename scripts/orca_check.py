@@ -311,7 +311,7 @@ def main_german():
     beam = beams.getChildAtIndex(1).name.strip() if beams is not None else "?"
     step("Tab to the beam list", ["Tab"], ["Strahler zum Einbau"])
     heard = step("Down picks the second beam: its name and the ship's cost", ["Down"],
-                 [beam, "Schiffspreis"])
+                 [beam, "Schiffskosten"])
     total = [a.name for a in descendants(build) if a.getRole() == pyatspi.ROLE_LABEL and
              a.description == "Summe MC, Schiff"]
     expected = ["MC %s" % "".join(total[:1])]

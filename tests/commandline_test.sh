@@ -86,8 +86,8 @@ german_usage='Aufruf: korvane
 language=(LANGUAGE=de)
 expect 0 "$german_usage" '' "$korvane" --help
 expect 0 'korvane 3.0' '' "$korvane" --version
-expect 2 '' "korvane: unbekannte Option '--bogus'; siehe 'korvane --help'" "$korvane" --bogus
-expect 2 '' "korvane-launch: unerwartetes zweites Verzeichnis 'two'; siehe 'korvane-launch --help'" \
+expect 2 '' "korvane: unbekannte Option „--bogus“; siehe „korvane --help“" "$korvane" --bogus
+expect 2 '' "korvane-launch: unerwartetes zweites Verzeichnis „two“; siehe „korvane-launch --help“" \
     "$launch" one two
 # A fresh Debian has no locale but C.UTF-8: where the one named is missing, Qt 6.5 and
 # later say on standard error that they use C.UTF-8 instead.

@@ -3,8 +3,10 @@
 
 // The translations in i18n/ are whole and in step with the code: lupdate, reading the
 // sources as the project reads them, changes none of them (no text the code has is
-// missing, none the code lost is kept); lrelease finds nothing unfinished; and each
-// translation keeps the placeholders of its English text.
+// missing, none the code lost is kept); lrelease finds nothing unfinished; each
+// translation keeps the placeholders of its English text; and each language keeps the
+// words its terms (i18n/terms_<code>.md) name for the game's things, in its translations,
+// the desktop entry and the metainfo.
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +68,92 @@ QList<Message> Messages(const QString& path) {
         messages.append({path + ": " + ts.errorString(), {}, {}, {}});
     }
     return messages;
+}
+
+// A language's words for one of the game's things, as its terms file lists them.
+struct Term {
+    QString thing;
+    QStringList words;   // every one said somewhere
+    QStringList refused; // none said anywhere
+};
+
+// The code spans of a cell of a Markdown table: `Preis`, ` :`.
+QStringList CodeSpans(const QString& cell) {
+    static const QRegularExpression span("`([^`]+)`");
+    QStringList spans;
+    for (const QRegularExpressionMatch& m : span.globalMatch(cell)) {
+        spans << m.captured(1);
+    }
+    return spans;
+}
+
+// The rows of i18n/terms_<language>.md, a table of Thing | Term | Never | Notes; a row
+// naming why when the file cannot be read.
+QList<Term> Terms(const QString& language) {
+    const QString path = kSourceDir + "/i18n/terms_" + language + ".md";
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {{"cannot read " + path, {}, {}}};
+    }
+    QList<Term> terms;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+        const QStringList cells = line.split('|');
+        if (!line.startsWith('|') || cells.size() != 6) {
+            continue;
+        }
+        const QString thing = cells[1].trimmed();
+        if (thing == "Thing" || thing.startsWith("---")) {
+            continue;
+        }
+        terms.append({thing, CodeSpans(cells[2]), CodeSpans(cells[3])});
+    }
+    return terms;
+}
+
+// Where a refused word is caught: one that begins with a letter at the start of a word,
+// with any ending; one written with a leading * anywhere inside a word too; a mark that
+// is not a letter anywhere.
+QRegularExpression Refusing(const QString& word) {
+    const bool inside = word.startsWith('*') || !word.front().isLetter();
+    const QString escaped = QRegularExpression::escape(word.startsWith('*') ? word.mid(1) : word);
+    return QRegularExpression(inside ? escaped : "(?<!\\p{L})" + escaped,
+                              QRegularExpression::CaseInsensitiveOption |
+                                  QRegularExpression::UseUnicodePropertiesOption);
+}
+
+// A text a player of language reads, and where it is.
+struct Said {
+    QString where, text;
+};
+
+// Every text in language: its translations, and its lines of the desktop entry and
+// of the metainfo.
+QList<Said> Texts(const QString& language) {
+    QList<Said> texts;
+    for (const Message& m : Messages(TsFile(language))) {
+        texts.append({"korvane_" + language + ".ts", m.translation});
+    }
+    QFile entry(kSourceDir + "/desktop/korvane.desktop");
+    if (entry.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const QString key = "[" + language + "]=";
+        for (const QString& line : QString::fromUtf8(entry.readAll()).split('\n')) {
+            if (const qsizetype at = line.indexOf(key); at > 0) {
+                texts.append({"korvane.desktop", line.mid(at + key.size())});
+            }
+        }
+    }
+    QFile metainfo(kSourceDir + "/desktop/org.korvane.korvane.metainfo.xml");
+    if (metainfo.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader xml(&metainfo);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement &&
+                xml.attributes().value("xml:lang") == language) {
+                texts.append({"org.korvane.korvane.metainfo.xml",
+                              xml.readElementText(QXmlStreamReader::IncludeChildElements)});
+            }
+        }
+    }
+    return texts;
 }
 
 QSet<QString> Placeholders(const QString& text) {
@@ -143,6 +232,58 @@ private slots:
             }
         }
         QVERIFY(messages.size() > 100);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
+    // Every text of a language calls each of the game's things by the one word its
+    // terms give it, and says each of the words given somewhere.
+    void termsKept_data() { translations_data(); }
+    void termsKept() {
+        QFETCH(QString, language);
+        const QList<Term> terms = Terms(language);
+        QStringList things;
+        for (const Term& term : terms) {
+            things << term.thing;
+        }
+        for (const char* thing :
+             {"hull", "beam", "launcher or tube", "torpedo", "engine", "fighter bay", "fleet",
+              "cost", "crew", "fuel", "kill", "destroy"}) {
+            QVERIFY2(things.contains(thing),
+                     qPrintable(QString("i18n/terms_%1.md names no word for %2: %3")
+                                    .arg(language, thing, things.join(", "))));
+        }
+
+        const QList<Said> texts = Texts(language);
+        QSet<QString> sources;
+        for (const Said& said : texts) {
+            sources.insert(said.where);
+        }
+        QCOMPARE(sources.size(), 3);
+        QVERIFY(texts.size() > 100);
+
+        QStringList faults;
+        for (const Term& term : terms) {
+            for (const QString& word : term.words) {
+                const bool used = std::any_of(texts.cbegin(), texts.cend(), [&](const Said& s) {
+                    return s.text.contains(word, Qt::CaseInsensitive);
+                });
+                if (!used) {
+                    faults << QString("i18n/terms_%1.md gives \"%2\" for %3, which no text says")
+                                  .arg(language, word, term.thing);
+                }
+            }
+            for (const QString& word : term.refused) {
+                const QRegularExpression refused = Refusing(word);
+                QVERIFY2(refused.isValid(), qPrintable(word));
+                for (const Said& said : texts) {
+                    if (said.text.contains(refused)) {
+                        faults << QString("%1 says \"%2\", which i18n/terms_%3.md refuses for "
+                                          "%4: %5")
+                                      .arg(said.where, word, language, term.thing, said.text);
+                    }
+                }
+            }
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
 };
