@@ -3,10 +3,11 @@
 
 // Taking back the changes of the fleets and making them again, checked against a
 // model of its own: the whole of the three fleets after every change, with a pointer
-// into that list that Undo moves back and Redo forward.
+// into that list that Undo moves back and Redo forward (support/snapshots.h).
 #include "costing/fleets.h"
 #include "gamedata/catalogue.h"
 #include "support/gamedir.h"
+#include "support/snapshots.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,42 +20,8 @@ namespace {
 
 using Fleets = std::array<std::vector<FleetShip>, kFleetCount>;
 
-// The fleets as snapshots: every change appends the fleets it leaves, dropping what was
-// taken back; Undo and Redo only move between them. It keeps as many changes as the
-// history does.
-class Model {
-public:
-    const Fleets& Now() const { return states_[now_]; }
-
-    void Change(const Fleets& after) {
-        states_.resize(now_ + 1);
-        states_.push_back(after);
-        if (states_.size() > kHistoryDepth + 1) {
-            states_.erase(states_.begin());
-        }
-        now_ = states_.size() - 1;
-    }
-    bool CanUndo() const { return now_ > 0; }
-    bool CanRedo() const { return now_ + 1 < states_.size(); }
-    bool Undo() {
-        if (now_ == 0) {
-            return false;
-        }
-        --now_;
-        return true;
-    }
-    bool Redo() {
-        if (now_ + 1 == states_.size()) {
-            return false;
-        }
-        ++now_;
-        return true;
-    }
-
-private:
-    std::vector<Fleets> states_{Fleets{}};
-    std::size_t now_ = 0;
-};
+// The model: the fleets after each change.
+using Model = testing::Snapshots<Fleets>;
 
 Fleets Actual(const AppState& state) {
     Fleets fleets;
@@ -146,7 +113,7 @@ class History : public ::testing::TestWithParam<Script> {};
 
 TEST_P(History, GivesTheFleetsOfTheModel) {
     AppState state = NamedHulls();
-    Model model;
+    Model model(Fleets{}, kHistoryDepth);
     Play(state, model, GetParam().steps);
 }
 
@@ -205,7 +172,7 @@ TEST(History, RandomSessionsGiveTheFleetsOfTheModel) {
             script += ' ';
         }
         AppState state = NamedHulls();
-        Model model;
+        Model model(Fleets{}, kHistoryDepth);
         Play(state, model, script);
         if (::testing::Test::HasFatalFailure()) {
             return;
@@ -244,7 +211,7 @@ TEST(History, UndoAndRedoNameTheChange) {
 // kHistoryDepth of them and no more, and memory stays flat however long the session.
 TEST(History, KeepsTheLastChangesOnly) {
     AppState state = NamedHulls();
-    Model model;
+    Model model(Fleets{}, kHistoryDepth);
     std::string script;
     for (std::size_t i = 0; i < kHistoryDepth + 40; ++i) {
         script += (i % 2 == 0) ? "a1:1 " : "d1:1 ";

@@ -3,14 +3,16 @@
 
 // Seeded random player actions on the live windows, 12,000 in six rows: clicks on any
 // enabled control, list picks by mouse and keyboard, scroll bar moves, Tab and arrow
-// keys; the close box and EXIT only at the end. After every action the fleets, the
-// fleet lists and totals, the ship's cost and the open windows must agree, and the
-// fleets must have changed exactly as the action says: an add by the ship as shown
-// (or not at all, the build window saying why), a delete by the picked line.
+// keys, Undo and Redo by their keys; the close box and EXIT only at the end. After
+// every action the fleets, the fleet lists and totals, the ship's cost and the open
+// windows must agree, and the fleets must have changed exactly as the action says: an
+// add by the ship as shown (or not at all, the build window saying why), a delete by
+// the picked line, an Undo or Redo as a model of the fleets after each change says.
 //
 // A failure names its row and step; run `monkey_test randomPlay:<row>` to replay it.
 #include "costing/fleets.h"
 #include "driver.h"
+#include "support/snapshots.h"
 #include "windows/frmBuildShip.h"
 
 #include <QCheckBox>
@@ -98,8 +100,11 @@ struct Before {
 };
 
 // The fleets as the action pressed must have left them, and the fleet message the
-// build window must show after an add.
-Fleets Expected(const Before& before, Session& s, const QString& pressed, QString& message) {
+// build window must show after an add; reloaded tells whether a new Main ran the
+// catalogue load, which starts the history afresh.
+Fleets Expected(const Before& before, Session& s, const QString& pressed, QString& message,
+                bool& reloaded) {
+    reloaded = false;
     Fleets fleets = before.fleets;
     const int fleet = pressed.right(1).toInt();
     const auto f = static_cast<std::size_t>(fleet - 1);
@@ -123,6 +128,7 @@ Fleets Expected(const Before& before, Session& s, const QString& pressed, QStrin
                !before.catalogue) {
         // A new Main runs the catalogue load again, which empties the fleets.
         fleets = {};
+        reloaded = true;
     }
     return fleets;
 }
@@ -144,6 +150,28 @@ QString Act(Session& s, std::mt19937& random, QString& pressed) {
     }
     if (controls.isEmpty()) {
         return "nothing to do";
+    }
+    // Undo or Redo by the platform's keys, from a fleet list of the main window or from
+    // anywhere on the build window, where the keyboard reaches a window.
+    if (random() % 12 == 0 && !NoKeyboardFocus()) {
+        QList<QWidget*> places;
+        for (QWidget* w : controls) {
+            if (w->objectName().startsWith("lstFleet") ||
+                w->window() == s.Window(FormId::BuildShip)) {
+                places << w;
+            }
+        }
+        if (!places.isEmpty()) {
+            QWidget* w = Pick(random, places);
+            const bool undo = random() % 3 != 0;
+            pressed = undo ? "Undo" : "Redo";
+            if (Activate(w->window())) {
+                w->setFocus(Qt::OtherFocusReason);
+                QTest::keySequence(w, undo ? QKeySequence::Undo : QKeySequence::Redo);
+                Session::Settle();
+            }
+            return pressed + " on " + w->objectName();
+        }
     }
     QWidget* w = Pick(random, controls);
     const QString name = w->objectName();
@@ -394,6 +422,7 @@ private slots:
         s.Start();
         std::mt19937 random(seed);
         std::optional<KeptPair> kept;
+        Snapshots<Fleets> history(FleetsOf(s.state()), kHistoryDepth);
         for (int step = 1; step <= kActionsPerRow; ++step) {
             if (variant == "engspec comes back" && step == kActionsPerRow / 4) {
                 // The player puts the file back while the program runs; the next load
@@ -410,7 +439,16 @@ private slots:
                     QString("seed %1 step %2: %3 failed").arg(seed).arg(step).arg(done)));
             }
             QString message;
-            const Fleets expected = Expected(before, s, pressed, message);
+            bool reloaded = false;
+            Fleets expected = Expected(before, s, pressed, message, reloaded);
+            if (pressed == "Undo" || pressed == "Redo") {
+                const bool changed = pressed == "Undo" ? history.Undo() : history.Redo();
+                expected = changed ? history.Now() : before.fleets;
+            } else if (reloaded) {
+                history.Reset(expected);
+            } else if (expected != before.fleets) {
+                history.Change(expected);
+            }
             QVERIFY2(FleetsOf(s.state()) == expected,
                      qPrintable(QString("seed %1 step %2 after %3: the fleets did not change as it "
                                         "says")
