@@ -284,6 +284,9 @@ def main():
           (back.name if back is not None else "nothing"))
     if not ok:
         failures.append("focus after Delete")
+    step("Ctrl+Z takes the Delete back: what was undone, fleet 1 with its ship again",
+         ["ctrl+z"],
+         ["Undone", "Delete %s from Fleet 1" % names[armed], "Fleet 1 ships 1"] + ship)
 
     return ended("Every step was spoken")
 
