@@ -4,12 +4,16 @@
 // korvane-soak-bench [-v] [--cache-limit KIB] [CYCLES]: a long session on the sample
 // game, played by the window tests' driver as a player goes round the windows through
 // a turn. Each cycle: a race (the eleven in turn), the first hull of its list, a line
-// of each part list the hull can use, Add to Fleet 1, BACK, BACK; every window and
-// list is painted before the next step, as on a screen. CYCLES (200) of them; the first
-// 20 are the warm-up, the first minute of play.
+// of each part list the hull can use, Add to Fleet 1 and to Fleet 2, BACK, BACK, then on
+// the main window fleet 2's first ship deleted, and that Delete undone and redone by
+// their keys; every window and list is painted before the next step, as on a screen.
+// Fleet 1 fills to its 50 ships; fleet 2 ends each cycle empty, and the history of
+// changes grows by three a cycle until it holds all it keeps. CYCLES (200) of them; the
+// first 20 are the warm-up, the first minute of play.
 //
 // Prints one line of KEY=VALUE: the resident memory (KiB) after the warm-up and at the
 // end, the growth per cycle after the warm-up, the peak resident memory at both points;
+// the changes the history holds at both points, and the ships in them at the end;
 // the look-ups in Qt's pixmap cache per cycle after the warm-up and the share of them
 // that found their picture (%); what was put in the cache (KiB, each key counted once,
 // cachetally.h), and the cache's limit. With -v every cycle's figures go to standard error.
@@ -24,6 +28,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPixmapCache>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -126,6 +131,12 @@ void Cycle(Session& s, PaintWatcher& paint, int cycle) {
     if (s.state().FleetCount[0] != std::min(ships + 1, korvane::kFleetRoom)) {
         Fail("Add to Fleet 1 did not add the ship");
     }
+    auto* addTwo = s.Control(FormId::BuildShip, "cmdAddFleet2");
+    Painted(
+        paint, "Add to Fleet 2", [&] { s.Click(addTwo); }, [&] { return addTwo; });
+    if (s.state().FleetCount[1] != 1) {
+        Fail("Add to Fleet 2 did not add the ship");
+    }
     Painted(
         paint, "BACK to the hull list", [&] { s.Click(FormId::BuildShip, "cmdBuildQuit"); },
         [&] { return s.Window(FormId::HullList); });
@@ -135,6 +146,42 @@ void Cycle(Session& s, PaintWatcher& paint, int cycle) {
     if (s.Open() != QList<FormId>{FormId::Main}) {
         Fail("BACK, BACK did not lead to the main window alone");
     }
+    auto* fleet = s.Control<QListWidget>(FormId::Main, "lstFleet2");
+    if (fleet == nullptr || !korvane::testing::Activate(s.Window(FormId::Main))) {
+        Fail("the main window did not take the keyboard");
+    }
+    Painted(
+        paint, "pick in fleet 2", [&] { s.PickLine(fleet, 0); }, [&] { return fleet->viewport(); });
+    Painted(
+        paint, "Delete", [&] { s.Click(FormId::Main, "cmdDelete2"); },
+        [&] { return fleet->viewport(); });
+    const auto keys = [&](QKeySequence::StandardKey key) {
+        fleet->setFocus(Qt::OtherFocusReason);
+        QTest::keySequence(fleet, key);
+        Session::Settle();
+    };
+    Painted(
+        paint, "Undo", [&] { keys(QKeySequence::Undo); }, [&] { return fleet->viewport(); });
+    if (s.state().FleetCount[1] != 1) {
+        Fail("Undo did not put the deleted ship back");
+    }
+    Painted(
+        paint, "Redo", [&] { keys(QKeySequence::Redo); }, [&] { return fleet->viewport(); });
+    if (s.state().FleetCount[1] != 0) {
+        Fail("Redo did not delete the ship again");
+    }
+}
+
+// What the history of changes holds: the changes, and the ships in them.
+std::pair<std::size_t, std::size_t> History(const korvane::AppState& state) {
+    std::size_t changes = 0, ships = 0;
+    for (const auto* kept : {&state.History.Done, &state.History.Undone}) {
+        changes += kept->size();
+        for (const korvane::FleetChange& change : *kept) {
+            ships += change.Ships.size();
+        }
+    }
+    return {changes, ships};
 }
 
 } // namespace
@@ -165,6 +212,7 @@ int main(int argc, char** argv) {
         Fail("the main window did not load the sample game");
     }
     Memory warm, end;
+    std::size_t historyWarm = 0;
     korvane::bench::CacheTally atWarm;
     for (int cycle = 0; cycle < cycles; ++cycle) {
         Cycle(s, paint, cycle);
@@ -179,17 +227,21 @@ int main(int argc, char** argv) {
         if (cycle + 1 == kWarmUp) {
             warm = end;
             atWarm = tally;
+            historyWarm = History(s.state()).first;
         }
     }
     const auto tally = korvane::bench::PixmapCacheTally();
     const int counted = cycles - kWarmUp;
     const auto lookups = static_cast<double>(tally.lookups - atWarm.lookups);
     const auto hits = static_cast<double>(tally.hits - atWarm.hits);
+    const auto [historyEnd, historyShips] = History(s.state());
     std::printf("cycles=%d warmup=%d rss_warm=%ld rss_end=%ld growth=%.1f peak_warm=%ld "
-                "peak_end=%ld lookups=%.1f hits=%.1f put=%lld cache_limit=%d\n",
+                "peak_end=%ld history_warm=%zu history_end=%zu history_ships=%zu lookups=%.1f "
+                "hits=%.1f put=%lld cache_limit=%d\n",
                 cycles, kWarmUp, warm.rss, end.rss,
-                static_cast<double>(end.rss - warm.rss) / counted, warm.peak, end.peak,
-                lookups / counted, lookups == 0 ? 100.0 : 100.0 * hits / lookups,
-                static_cast<long long>(tally.kib), QPixmapCache::cacheLimit());
+                static_cast<double>(end.rss - warm.rss) / counted, warm.peak, end.peak, historyWarm,
+                historyEnd, historyShips, lookups / counted,
+                lookups == 0 ? 100.0 : 100.0 * hits / lookups, static_cast<long long>(tally.kib),
+                QPixmapCache::cacheLimit());
     return 0;
 }

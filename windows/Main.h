@@ -68,7 +68,8 @@ private:
     QLabel* lblUseHull_ = nullptr;
     QCheckBox* chkUseHull_ = nullptr;
     QLabel* lblError_ = nullptr;
-    // Why the last paste put nothing in, until a paste works or a ship is picked or deleted.
+    // Why the last paste put nothing in, until a paste works, a ship is picked or deleted, or
+    // a change is taken back or made again.
     QLabel* lblPasteError_ = nullptr;
     CommandButton* cmdMainQuit_ = nullptr;
     std::array<FleetPanel, kFleetCount> fleets_{};
