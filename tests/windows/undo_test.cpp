@@ -203,7 +203,9 @@ private slots:
         QVERIFY(FillFleetOne(s));
         s.Start();
         QVERIFY(Activate(s.Window(FormId::Main)));
-        if (NoKeyboardFocus()) {
+        // The menus serve where no window takes the keyboard, but the clipboard, which
+        // only a window with the focus may set there, does not.
+        if (NoKeyboardFocus() && (!way.undo.isEmpty() || change.startsWith("paste"))) {
             QSKIP(kNoKeyboardFocus);
         }
         const QStringList fleetsBefore = Fleets(s.state());
@@ -224,9 +226,15 @@ private slots:
                       "\t10\t12\n");
             auto* list = s.Control<QListWidget>(FormId::Main, "lstFleet2");
             QVERIFY(list != nullptr);
+            // Pasted as the row asks for Undo: by keys, or by the list's menu.
             list->setFocus(Qt::TabFocusReason);
-            QTest::keySequence(list, QKeySequence::Paste);
-            Session::Settle();
+            if (way.undo.isEmpty()) {
+                QStringList offered;
+                PickFromContextMenu(list->viewport(), {4, 4}, "Paste into Fleet 2", offered);
+            } else {
+                QTest::keySequence(list, QKeySequence::Paste);
+                Session::Settle();
+            }
             QCOMPARE(list->count(), one ? 1 : 2);
             named = one ? words->pasteOne.arg(2) : words->paste.arg("2", "2");
         } else {
@@ -288,7 +296,7 @@ private slots:
         QVERIFY(s.PickLine(FormId::HullList, "lstHullList", 0));
         ui::Form* build = s.Window(FormId::BuildShip);
         QVERIFY(Activate(build));
-        if (NoKeyboardFocus()) {
+        if (NoKeyboardFocus() && !way.undo.isEmpty()) {
             QSKIP(kNoKeyboardFocus);
         }
         QCOMPARE(Menu(build).mid(1),
