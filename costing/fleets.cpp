@@ -4,21 +4,16 @@
 #include "costing/fleets.h"
 
 #include <algorithm>
-#include <limits>
 #include <span>
 
 namespace korvane {
 
 namespace {
 
-bool ValidFleet(int fleet) {
-    return fleet >= 1 && fleet <= kFleetCount;
-}
-
 // The entries of a fleet, or none for a fleet number out of range. A damaged count
 // is held to the room a fleet has.
 std::span<const FleetShip> Entries(const AppState& state, int fleet) {
-    if (!ValidFleet(fleet)) {
+    if (!IsFleet(fleet)) {
         return {};
     }
     const auto f = static_cast<std::size_t>(fleet - 1);
@@ -27,8 +22,7 @@ std::span<const FleetShip> Entries(const AppState& state, int fleet) {
 }
 
 bool Fits16(std::int64_t value) {
-    return value >= std::numeric_limits<std::int16_t>::min() &&
-           value <= std::numeric_limits<std::int16_t>::max();
+    return value >= kCostMin && value <= kCostMax;
 }
 
 // Puts ships in at position (1-based) of fleet, moving the entries from there down, or
@@ -37,7 +31,7 @@ bool Fits16(std::int64_t value) {
 bool PutIn(AppState& state, int fleet, int position, std::span<const FleetShip> ships) {
     const auto count = static_cast<int>(Entries(state, fleet).size());
     const auto n = static_cast<int>(ships.size());
-    if (!ValidFleet(fleet) || position < 1 || position > count + 1 || n > kFleetRoom - count) {
+    if (!IsFleet(fleet) || position < 1 || position > count + 1 || n > kFleetRoom - count) {
         return false;
     }
     auto& entries = state.Fleets[static_cast<std::size_t>(fleet - 1)];
@@ -52,7 +46,7 @@ bool TakeOut(AppState& state, int fleet, int position, std::span<const FleetShip
     const auto entries = Entries(state, fleet);
     const auto count = static_cast<int>(entries.size());
     const auto n = static_cast<int>(ships.size());
-    if (!ValidFleet(fleet) || position < 1 || n > count - (position - 1) ||
+    if (!IsFleet(fleet) || position < 1 || n > count - (position - 1) ||
         !std::equal(ships.begin(), ships.end(), entries.begin() + (position - 1))) {
         return false;
     }
@@ -99,7 +93,7 @@ std::optional<FleetChange> Step(AppState& state, std::vector<FleetChange>& from,
 } // namespace
 
 AddResult AddToFleet(AppState& state, int fleet, const ShipCost& shown) {
-    if (!ValidFleet(fleet)) {
+    if (!IsFleet(fleet)) {
         return {false, AddRefusal::NoSuchFleet};
     }
     const auto f = static_cast<std::size_t>(fleet - 1);
@@ -125,7 +119,7 @@ AddResult AddToFleet(AppState& state, int fleet, const ShipCost& shown) {
 }
 
 AppendResult AppendToFleet(AppState& state, int fleet, std::span<const FleetShip> ships) {
-    if (!ValidFleet(fleet)) {
+    if (!IsFleet(fleet)) {
         return {false, 0};
     }
     const auto f = static_cast<std::size_t>(fleet - 1);

@@ -18,7 +18,6 @@ namespace korvane {
 
 namespace {
 
-constexpr std::size_t kNameWidth = layout::hull::NameWidth;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 
@@ -163,15 +162,15 @@ std::optional<PasteRefusal> ReadName(std::string_view cell, int line, std::strin
             name += cell.substr(at, *c == '"' ? 1 : i - at);
         }
     }
-    if (characters > kNameWidth) {
+    if (characters > kShipNameWidth) {
         return Refusal(line, PasteFault::NameTooLong);
     }
-    name.append(kNameWidth - characters, ' ');
+    name.append(kShipNameWidth - characters, ' ');
     return std::nullopt;
 }
 
 // A cost cell: an optional sign and decimal digits, within a fleet entry's 16 bits.
-std::optional<PasteRefusal> ReadCost(std::string_view cell, int cost, int line,
+std::optional<PasteRefusal> ReadCost(std::string_view cell, int column, int line,
                                      std::int16_t& value) {
     cell = Trimmed(cell, true);
     bool negative = false;
@@ -182,15 +181,15 @@ std::optional<PasteRefusal> ReadCost(std::string_view cell, int cost, int line,
     const bool digits = !cell.empty() && std::all_of(cell.begin(), cell.end(),
                                                      [](char c) { return c >= '0' && c <= '9'; });
     if (!digits) {
-        return PasteRefusal{.line = line, .fault = PasteFault::CostNotWhole, .cost = cost};
+        return PasteRefusal{.line = line, .fault = PasteFault::CostNotWhole, .column = column};
     }
     std::int32_t number = 0;
     for (const char c : cell) {
         number = std::min<std::int32_t>(number * 10 + (c - '0'), 100000);
     }
     number = negative ? -number : number;
-    if (number < INT16_MIN || number > INT16_MAX) {
-        return PasteRefusal{.line = line, .fault = PasteFault::CostRange, .cost = cost};
+    if (number < kCostMin || number > kCostMax) {
+        return PasteRefusal{.line = line, .fault = PasteFault::CostRange, .column = column};
     }
     value = static_cast<std::int16_t>(number);
     return std::nullopt;
@@ -318,7 +317,7 @@ PastedShips ReadPastedText(std::string_view text) {
 }
 
 PasteResult PasteIntoFleet(AppState& state, int fleet, std::string_view text) {
-    if (fleet < 1 || fleet > kFleetCount) {
+    if (!IsFleet(fleet)) {
         return {0, PasteRefusal{.line = 0, .fault = PasteFault::NoSuchFleet, .fleet = fleet}};
     }
     const PastedShips pasted = ReadPastedText(text);

@@ -54,8 +54,8 @@ enum class PasteFault {
     NameQuotes,     // a quoted name whose quotes do not close it
     NameCharacter,  // a character a name cannot hold, or bytes that are not UTF-8
     NameTooLong,    // a name of more than 30 characters
-    CostNotWhole,   // cost `cost` (0 DUR .. 3 MC) is not a whole decimal number
-    CostRange,      // cost `cost` lies outside -32768..32767
+    CostNotWhole,   // the cost in `column` (0 DUR .. 3 MC) is not a whole decimal number
+    CostRange,      // the cost in `column` lies outside kCostMin..kCostMax
     TooLong,        // the text runs past kPasteTextLimit (at the line the limit falls in)
     FleetFull,      // the ship of the line would be ship 51 of `fleet`
     NoSuchFleet,    // `fleet` is not 1..3 (line 0)
@@ -67,7 +67,7 @@ struct PasteRefusal {
     int line = 0;
     PasteFault fault = PasteFault::Empty;
     int cells = 0;
-    int cost = 0;
+    int column = 0; // the cost's column: 0 DUR, 1 TRI, 2 MOL, 3 MC
     int fleet = 0;
     friend bool operator==(const PasteRefusal&, const PasteRefusal&) = default;
 };

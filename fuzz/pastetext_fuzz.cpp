@@ -297,10 +297,10 @@ void CheckRefusalByHand(std::string_view text, const PasteRefusal& refusal) {
         break;
     case PasteFault::CostNotWhole:
     case PasteFault::CostRange: {
-        KORVANE_CHECK(refusal.cost >= 0 && refusal.cost < 4);
+        KORVANE_CHECK(refusal.column >= 0 && refusal.column < 4);
         KORVANE_CHECK(cells.size() == 4 || cells.size() == 5);
         const std::string_view cell =
-            cells[cells.size() - 4 + static_cast<std::size_t>(refusal.cost)];
+            cells[cells.size() - 4 + static_cast<std::size_t>(refusal.column)];
         KORVANE_CHECK(!CostByHand(cell).has_value());
         KORVANE_CHECK(WholeNumberByHand(cell) == (refusal.fault == PasteFault::CostRange));
         break;

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,17 @@ inline constexpr int kTorpCount = 10;
 inline constexpr int kEngineCount = 9;
 inline constexpr int kRaceCount = 11;
 inline constexpr int kRosterSlots = 20;
+
+// What a fleet entry holds: a cost in a signed 16-bit field, and a name as wide as a
+// hull's.
+inline constexpr std::int64_t kCostMin = std::numeric_limits<std::int16_t>::min();
+inline constexpr std::int64_t kCostMax = std::numeric_limits<std::int16_t>::max();
+inline constexpr std::size_t kShipNameWidth = layout::hull::NameWidth;
+
+// Whether n is the number of a fleet, 1..3.
+constexpr bool IsFleet(int n) {
+    return n >= 1 && n <= kFleetCount;
+}
 
 // One fleet entry: the hull's name at full width and the ship's cost as it was shown
 // on the build window when it was added.
@@ -84,6 +96,10 @@ struct AppState {
     std::int16_t SelectedHull = 0;
     std::int16_t UseHullTxt = 0; // -1 when the last race pick read hull.txt
     std::int16_t SpecLoaded = 0; // 1 once a catalogue load has run to its end
+
+    // Whether a catalogue load has run to its end: until then the tables may be empty
+    // or partly filled, and the next load of the main window tries again.
+    bool CatalogueLoaded() const { return SpecLoaded == 1; }
 
     // Hull number n, or nullptr when n is outside 1..105 (a damaged roster).
     const HullSpec* Hull(int n) const {

@@ -147,10 +147,6 @@ Verzeichnis dieses Programms.
         <source>%1 %2 total</source>
         <translation>Summe %2, %1</translation>
     </message>
-    <message>
-        <source>DUR %1, TRI %2, MOL %3, MC %4</source>
-        <translation>DUR %1, TRI %2, MOL %3, MC %4</translation>
-    </message>
 </context>
 <context>
     <name>korvane::ui::Main</name>
@@ -217,10 +213,6 @@ Verzeichnis dieses Programms.
     <message>
         <source>Fleet %1</source>
         <translation>Flotte %1</translation>
-    </message>
-    <message>
-        <source>Deleted %1 from Fleet %2. %3</source>
-        <translation>%1 aus Flotte %2 gelöscht. %3</translation>
     </message>
 </context>
 <context>
@@ -306,16 +298,8 @@ Verzeichnis dieses Programms.
         <translation>Nichts eingefügt: Zeile %1: Der Name enthält ein Zeichen, das kein Rumpfname haben kann.</translation>
     </message>
     <message>
-        <source>Nothing pasted: line %1: the name is longer than 30 characters.</source>
-        <translation>Nichts eingefügt: Zeile %1: Der Name ist länger als 30 Zeichen.</translation>
-    </message>
-    <message>
         <source>Nothing pasted: line %1: the %2 cost is not a whole number.</source>
         <translation>Nichts eingefügt: Zeile %1: Die %2-Kosten sind keine ganze Zahl.</translation>
-    </message>
-    <message>
-        <source>Nothing pasted: line %1: the %2 cost does not fit a fleet entry (-32768 to 32767).</source>
-        <translation>Nichts eingefügt: Zeile %1: Die %2-Kosten passen nicht in einen Flotteneintrag (-32768 bis 32767).</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 runs past the %2 KiB a paste reads; a copied fleet or ship is far shorter.</source>
@@ -328,10 +312,6 @@ Verzeichnis dieses Programms.
     <message>
         <source>Nothing pasted: there is no fleet %1.</source>
         <translation>Nichts eingefügt: Es gibt keine Flotte %1.</translation>
-    </message>
-    <message>
-        <source>Not added: each cost must be from -32768 to 32767.</source>
-        <translation>Nicht hinzugefügt: Kosten nur von -32768 bis 32767.</translation>
     </message>
     <message>
         <source>Add %1 to Fleet %2</source>
@@ -377,9 +357,10 @@ Verzeichnis dieses Programms.
         <source>Redone: %1. %2</source>
         <translation>Wiederhergestellt: %1. %2</translation>
     </message>
-</context>
-<context>
-    <name>korvane::ui::frmBuildShip</name>
+    <message>
+        <source>DUR %1, TRI %2, MOL %3, MC %4</source>
+        <translation>DUR %1, TRI %2, MOL %3, MC %4</translation>
+    </message>
     <message>
         <source>%1, kill %2, destroy %3</source>
         <translation>%1, Kill %2, Schaden %3</translation>
@@ -388,6 +369,53 @@ Verzeichnis dieses Programms.
         <source>launcher %1, torpedo MC %2, kill %3, destroy %4</source>
         <translation>Werfer %1, Torpedo MC %2, Kill %3, Schaden %4</translation>
     </message>
+    <message>
+        <source>Ship cost %1</source>
+        <translation>Schiffskosten %1</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3</source>
+        <translation>%1: %2. %3</translation>
+    </message>
+    <message>
+        <source>Beams %1. %2</source>
+        <translation>Strahler %1. %2</translation>
+    </message>
+    <message>
+        <source>Launchers %1. %2</source>
+        <translation>Werfer %1. %2</translation>
+    </message>
+    <message>
+        <source>Not added: each cost must be from %1 to %2.</source>
+        <translation>Nicht hinzugefügt: Kosten nur von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: line %1: the name is longer than %2 characters.</source>
+        <translation>Nichts eingefügt: Zeile %1: Der Name ist länger als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: line %1: the %2 cost does not fit a fleet entry (%3 to %4).</source>
+        <translation>Nichts eingefügt: Zeile %1: Die %2-Kosten passen nicht in einen Flotteneintrag (%3 bis %4).</translation>
+    </message>
+    <message>
+        <source>Added %1 to Fleet %2. %3</source>
+        <translation>%1 zu Flotte %2 hinzugefügt. %3</translation>
+    </message>
+    <message>
+        <source>Deleted %1 from Fleet %2. %3</source>
+        <translation>%1 aus Flotte %2 gelöscht. %3</translation>
+    </message>
+    <message>
+        <source>Pasted 1 ship into Fleet %1. %2</source>
+        <translation>1 Schiff in Flotte %1 eingefügt. %2</translation>
+    </message>
+    <message>
+        <source>Pasted %1 ships into Fleet %2. %3</source>
+        <translation>%1 Schiffe in Flotte %2 eingefügt. %3</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmBuildShip</name>
     <message>
         <source>Build Ship</source>
         <translation>Schiff bauen</translation>
@@ -603,26 +631,6 @@ Verzeichnis dieses Programms.
     <message>
         <source>BMP not found</source>
         <translation>BMP nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Ship cost %1</source>
-        <translation>Schiffskosten %1</translation>
-    </message>
-    <message>
-        <source>Beams %1. %2</source>
-        <translation>Strahler %1. %2</translation>
-    </message>
-    <message>
-        <source>Launchers %1. %2</source>
-        <translation>Werfer %1. %2</translation>
-    </message>
-    <message>
-        <source>%1: %2. %3</source>
-        <translation>%1: %2. %3</translation>
-    </message>
-    <message>
-        <source>Added %1 to Fleet %2. Fleet %2 ships: %3, total %4</source>
-        <translation>%1 zu Flotte %2 hinzugefügt. Flotte %2, Schiffe: %3, Summe %4</translation>
     </message>
 </context>
 <context>

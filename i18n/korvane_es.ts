@@ -147,10 +147,6 @@ carpeta de este programa.
         <source>%1 %2 total</source>
         <translation>%1: total %2</translation>
     </message>
-    <message>
-        <source>DUR %1, TRI %2, MOL %3, MC %4</source>
-        <translation>DUR %1, TRI %2, MOL %3, MC %4</translation>
-    </message>
 </context>
 <context>
     <name>korvane::ui::Main</name>
@@ -217,10 +213,6 @@ carpeta de este programa.
     <message>
         <source>Fleet %1</source>
         <translation>Flota %1</translation>
-    </message>
-    <message>
-        <source>Deleted %1 from Fleet %2. %3</source>
-        <translation>Se ha borrado %1 de la Flota %2. %3</translation>
     </message>
 </context>
 <context>
@@ -306,16 +298,8 @@ carpeta de este programa.
         <translation>No se ha pegado nada: línea %1: el nombre lleva un carácter que un nombre de casco no admite.</translation>
     </message>
     <message>
-        <source>Nothing pasted: line %1: the name is longer than 30 characters.</source>
-        <translation>No se ha pegado nada: línea %1: el nombre tiene más de 30 caracteres.</translation>
-    </message>
-    <message>
         <source>Nothing pasted: line %1: the %2 cost is not a whole number.</source>
         <translation>No se ha pegado nada: línea %1: el coste en %2 no es un número entero.</translation>
-    </message>
-    <message>
-        <source>Nothing pasted: line %1: the %2 cost does not fit a fleet entry (-32768 to 32767).</source>
-        <translation>No se ha pegado nada: línea %1: el coste en %2 no cabe en una entrada de flota (-32768 a 32767).</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 runs past the %2 KiB a paste reads; a copied fleet or ship is far shorter.</source>
@@ -328,10 +312,6 @@ carpeta de este programa.
     <message>
         <source>Nothing pasted: there is no fleet %1.</source>
         <translation>No se ha pegado nada: no existe la Flota %1.</translation>
-    </message>
-    <message>
-        <source>Not added: each cost must be from -32768 to 32767.</source>
-        <translation>No se ha añadido: costes solo de -32768 a 32767.</translation>
     </message>
     <message>
         <source>Add %1 to Fleet %2</source>
@@ -377,9 +357,10 @@ carpeta de este programa.
         <source>Redone: %1. %2</source>
         <translation>Rehecho: %1. %2</translation>
     </message>
-</context>
-<context>
-    <name>korvane::ui::frmBuildShip</name>
+    <message>
+        <source>DUR %1, TRI %2, MOL %3, MC %4</source>
+        <translation>DUR %1, TRI %2, MOL %3, MC %4</translation>
+    </message>
     <message>
         <source>%1, kill %2, destroy %3</source>
         <translation>%1, bajas %2, daño %3</translation>
@@ -388,6 +369,53 @@ carpeta de este programa.
         <source>launcher %1, torpedo MC %2, kill %3, destroy %4</source>
         <translation>tubo %1, torpedo MC %2, bajas %3, daño %4</translation>
     </message>
+    <message>
+        <source>Ship cost %1</source>
+        <translation>Coste de la nave: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3</source>
+        <translation>%1: %2. %3</translation>
+    </message>
+    <message>
+        <source>Beams %1. %2</source>
+        <translation>Rayos %1. %2</translation>
+    </message>
+    <message>
+        <source>Launchers %1. %2</source>
+        <translation>Tubos %1. %2</translation>
+    </message>
+    <message>
+        <source>Not added: each cost must be from %1 to %2.</source>
+        <translation>No se ha añadido: costes solo de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: line %1: the name is longer than %2 characters.</source>
+        <translation>No se ha pegado nada: línea %1: el nombre tiene más de %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: line %1: the %2 cost does not fit a fleet entry (%3 to %4).</source>
+        <translation>No se ha pegado nada: línea %1: el coste en %2 no cabe en una entrada de flota (%3 a %4).</translation>
+    </message>
+    <message>
+        <source>Added %1 to Fleet %2. %3</source>
+        <translation>Se ha añadido %1 a la Flota %2. %3</translation>
+    </message>
+    <message>
+        <source>Deleted %1 from Fleet %2. %3</source>
+        <translation>Se ha borrado %1 de la Flota %2. %3</translation>
+    </message>
+    <message>
+        <source>Pasted 1 ship into Fleet %1. %2</source>
+        <translation>Se ha pegado 1 nave en la Flota %1. %2</translation>
+    </message>
+    <message>
+        <source>Pasted %1 ships into Fleet %2. %3</source>
+        <translation>Se han pegado %1 naves en la Flota %2. %3</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmBuildShip</name>
     <message>
         <source>Build Ship</source>
         <translation>Construir nave</translation>
@@ -603,26 +631,6 @@ carpeta de este programa.
     <message>
         <source>BMP not found</source>
         <translation>BMP no encontrado</translation>
-    </message>
-    <message>
-        <source>Ship cost %1</source>
-        <translation>Coste de la nave: %1</translation>
-    </message>
-    <message>
-        <source>Beams %1. %2</source>
-        <translation>Rayos %1. %2</translation>
-    </message>
-    <message>
-        <source>Launchers %1. %2</source>
-        <translation>Tubos %1. %2</translation>
-    </message>
-    <message>
-        <source>%1: %2. %3</source>
-        <translation>%1: %2. %3</translation>
-    </message>
-    <message>
-        <source>Added %1 to Fleet %2. Fleet %2 ships: %3, total %4</source>
-        <translation>Se ha añadido %1 a la Flota %2. Flota %2, naves: %3, total %4</translation>
     </message>
 </context>
 <context>

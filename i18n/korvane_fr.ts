@@ -146,10 +146,6 @@ dossier de ce programme.
         <source>%1 %2 total</source>
         <translation>%1&#xa0;: total en %2</translation>
     </message>
-    <message>
-        <source>DUR %1, TRI %2, MOL %3, MC %4</source>
-        <translation>DUR %1, TRI %2, MOL %3, MC %4</translation>
-    </message>
 </context>
 <context>
     <name>korvane::ui::Main</name>
@@ -216,10 +212,6 @@ dossier de ce programme.
     <message>
         <source>Fleet %1</source>
         <translation>Flotte %1</translation>
-    </message>
-    <message>
-        <source>Deleted %1 from Fleet %2. %3</source>
-        <translation>%1 supprimé de la flotte %2. %3</translation>
     </message>
 </context>
 <context>
@@ -305,16 +297,8 @@ dossier de ce programme.
         <translation>Collage impossible&#xa0;: ligne %1&#xa0;: le nom contient un caractère interdit dans un nom de coque.</translation>
     </message>
     <message>
-        <source>Nothing pasted: line %1: the name is longer than 30 characters.</source>
-        <translation>Collage impossible&#xa0;: ligne %1&#xa0;: le nom dépasse 30 caractères.</translation>
-    </message>
-    <message>
         <source>Nothing pasted: line %1: the %2 cost is not a whole number.</source>
         <translation>Collage impossible&#xa0;: ligne %1&#xa0;: le coût en %2 n&apos;est pas un nombre entier.</translation>
-    </message>
-    <message>
-        <source>Nothing pasted: line %1: the %2 cost does not fit a fleet entry (-32768 to 32767).</source>
-        <translation>Collage impossible&#xa0;: ligne %1&#xa0;: le coût en %2 ne tient pas dans une entrée de flotte (-32768 à 32767).</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 runs past the %2 KiB a paste reads; a copied fleet or ship is far shorter.</source>
@@ -327,10 +311,6 @@ dossier de ce programme.
     <message>
         <source>Nothing pasted: there is no fleet %1.</source>
         <translation>Collage impossible&#xa0;: il n&apos;y a pas de flotte %1.</translation>
-    </message>
-    <message>
-        <source>Not added: each cost must be from -32768 to 32767.</source>
-        <translation>Non ajouté&#xa0;: coûts limités de -32768 à 32767.</translation>
     </message>
     <message>
         <source>Add %1 to Fleet %2</source>
@@ -376,9 +356,10 @@ dossier de ce programme.
         <source>Redone: %1. %2</source>
         <translation>Rétabli&#xa0;: %1. %2</translation>
     </message>
-</context>
-<context>
-    <name>korvane::ui::frmBuildShip</name>
+    <message>
+        <source>DUR %1, TRI %2, MOL %3, MC %4</source>
+        <translation>DUR %1, TRI %2, MOL %3, MC %4</translation>
+    </message>
     <message>
         <source>%1, kill %2, destroy %3</source>
         <translation>%1, létalité %2, dégâts %3</translation>
@@ -387,6 +368,53 @@ dossier de ce programme.
         <source>launcher %1, torpedo MC %2, kill %3, destroy %4</source>
         <translation>lance-torpilles %1, torpille MC %2, létalité %3, dégâts %4</translation>
     </message>
+    <message>
+        <source>Ship cost %1</source>
+        <translation>Coût du vaisseau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3</source>
+        <translation>%1&#xa0;: %2. %3</translation>
+    </message>
+    <message>
+        <source>Beams %1. %2</source>
+        <translation>Rayons&#xa0;: %1. %2</translation>
+    </message>
+    <message>
+        <source>Launchers %1. %2</source>
+        <translation>Lance-torpilles&#xa0;: %1. %2</translation>
+    </message>
+    <message>
+        <source>Not added: each cost must be from %1 to %2.</source>
+        <translation>Non ajouté&#xa0;: coûts limités de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: line %1: the name is longer than %2 characters.</source>
+        <translation>Collage impossible&#xa0;: ligne %1&#xa0;: le nom dépasse %2 caractères.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: line %1: the %2 cost does not fit a fleet entry (%3 to %4).</source>
+        <translation>Collage impossible&#xa0;: ligne %1&#xa0;: le coût en %2 ne tient pas dans une entrée de flotte (%3 à %4).</translation>
+    </message>
+    <message>
+        <source>Added %1 to Fleet %2. %3</source>
+        <translation>%1 ajouté à la flotte %2. %3</translation>
+    </message>
+    <message>
+        <source>Deleted %1 from Fleet %2. %3</source>
+        <translation>%1 supprimé de la flotte %2. %3</translation>
+    </message>
+    <message>
+        <source>Pasted 1 ship into Fleet %1. %2</source>
+        <translation>1 vaisseau collé dans la flotte %1. %2</translation>
+    </message>
+    <message>
+        <source>Pasted %1 ships into Fleet %2. %3</source>
+        <translation>%1 vaisseaux collés dans la flotte %2. %3</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmBuildShip</name>
     <message>
         <source>Build Ship</source>
         <translation>Construire un vaisseau</translation>
@@ -602,26 +630,6 @@ dossier de ce programme.
     <message>
         <source>BMP not found</source>
         <translation>BMP introuvable</translation>
-    </message>
-    <message>
-        <source>Ship cost %1</source>
-        <translation>Coût du vaisseau&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Beams %1. %2</source>
-        <translation>Rayons&#xa0;: %1. %2</translation>
-    </message>
-    <message>
-        <source>Launchers %1. %2</source>
-        <translation>Lance-torpilles&#xa0;: %1. %2</translation>
-    </message>
-    <message>
-        <source>%1: %2. %3</source>
-        <translation>%1&#xa0;: %2. %3</translation>
-    </message>
-    <message>
-        <source>Added %1 to Fleet %2. Fleet %2 ships: %3, total %4</source>
-        <translation>%1 ajouté à la flotte %2. Flotte %2, vaisseaux&#xa0;: %3, total %4</translation>
     </message>
 </context>
 <context>

@@ -196,8 +196,8 @@ PasteRefusal At(int line, PasteFault fault) {
 PasteRefusal Cells(int line, PasteFault fault, int cells) {
     return {.line = line, .fault = fault, .cells = cells};
 }
-PasteRefusal Cost(int line, PasteFault fault, int cost) {
-    return {.line = line, .fault = fault, .cost = cost};
+PasteRefusal Cost(int line, PasteFault fault, int column) {
+    return {.line = line, .fault = fault, .column = column};
 }
 
 TEST(PasteText, RefusesWithTheLineAndTheFault) {

@@ -183,7 +183,7 @@ void Main::Load() {
     if (state_.UseHullTxt == -1) {
         chkUseHull_->setChecked(true);
     }
-    if (state_.SpecLoaded != 1) {
+    if (!state_.CatalogueLoaded()) {
         const LoadResult result = LoadCatalogue(state_, GameDirectory());
         ShowHistory();
         if (!result.ok) {
@@ -263,14 +263,14 @@ void Main::cmdDelete_Click(int fleet) {
     FleetPanel& panel = fleets_[static_cast<std::size_t>(fleet - 1)];
     lblPasteError_->clear();
     const int line = panel.list->ListIndex();
-    QString deleted;
-    if (line >= 0) {
-        deleted = panel.list->item(line)->text().trimmed();
+    std::optional<std::string> deleted;
+    if (line >= 0 && line < std::ssize(FleetEntries(state_, fleet))) {
+        deleted = FleetEntries(state_, fleet)[static_cast<std::size_t>(line)].Name;
     }
-    if (line >= 0 && DeleteFromFleet(state_, fleet, line + 1)) {
+    if (deleted && DeleteFromFleet(state_, fleet, line + 1)) {
         panel.list->RemoveItem(line);
     } else {
-        deleted.clear();
+        deleted.reset();
     }
     RefreshFleetTotals();
     // The button goes out of use: the keyboard goes back to the fleet's list, not on
@@ -280,10 +280,8 @@ void Main::cmdDelete_Click(int fleet) {
     }
     panel.remove->setEnabled(false);
     ShowHistory();
-    if (!deleted.isEmpty()) {
-        // All three at once, so that a "%2" in a hull's name stays as it is.
-        Announce(this, tr("Deleted %1 from Fleet %2. %3")
-                           .arg(deleted, QString::number(fleet), FleetSaid(state_, fleet)));
+    if (deleted) {
+        Announce(this, DeletedSaid(*deleted, fleet, state_));
     }
 }
 
@@ -295,6 +293,7 @@ void Main::lstFleet_Paste(int fleet) {
     const PasteResult result = PasteIntoFleet(state_, fleet, Utf8(text));
     if (result.refusal) {
         lblPasteError_->setText(PasteRefusalText(*result.refusal));
+        Announce(this, lblPasteError_->text());
         return;
     }
     lblPasteError_->clear();
@@ -307,6 +306,7 @@ void Main::lstFleet_Paste(int fleet) {
     panel.list->scrollToItem(panel.list->item(panel.list->count() - 1));
     RefreshFleetTotals();
     ShowHistory();
+    Announce(this, PastedSaid(result.appended, fleet, state_));
 }
 
 void Main::lstFleet_Undo() {

@@ -122,14 +122,6 @@ void ShowCost(const std::array<QLabel*, 4>& labels, const std::array<std::int64_
     }
 }
 
-QString CostWords(const std::array<std::int64_t, 4>& values) {
-    return QCoreApplication::translate("korvane::ui", "DUR %1, TRI %2, MOL %3, MC %4")
-        .arg(values[0])
-        .arg(values[1])
-        .arg(values[2])
-        .arg(values[3]);
-}
-
 CommandButton::CommandButton(QWidget* parent, const QString& name, const QRect& rect,
                              const QString& text, const std::optional<QColor>& back)
     : QPushButton(text, parent) {

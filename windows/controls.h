@@ -37,10 +37,6 @@ std::array<QLabel*, 4> MakeCostTotals(QWidget* parent, int left, int top, const 
 // Shows four numbers, DUR, TRI, MOL and MC, as plain decimal text in four labels.
 void ShowCost(const std::array<QLabel*, 4>& labels, const std::array<std::int64_t, 4>& values);
 
-// Four numbers, DUR, TRI, MOL and MC, in words for a screen reader: "DUR 1, TRI 2,
-// MOL 3, MC 4".
-QString CostWords(const std::array<std::int64_t, 4>& values);
-
 // A command button: Click on a mouse click, Space, or Enter while it has the focus.
 class CommandButton : public QPushButton {
     Q_OBJECT

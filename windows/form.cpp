@@ -113,7 +113,7 @@ void FormHost::Unload(FormId id) {
 }
 
 void FormHost::Cycle(FormId window, CycleMoment when) {
-    const bool catalogue = state_.SpecLoaded == 1;
+    const bool catalogue = state_.CatalogueLoaded();
     for (const CycleRule& rule : kWindowCycle) {
         if (rule.window != window || rule.when != when) {
             continue;

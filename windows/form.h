@@ -40,7 +40,7 @@ struct CycleRule {
     FormId window;
     CycleMoment when;
     FormId unloads;
-    bool keptWithoutCatalogue = false; // left open if SpecLoaded is not 1 at the load
+    bool keptWithoutCatalogue = false; // left open if the catalogue had not loaded at the load
 };
 
 inline constexpr std::array<CycleRule, 6> kWindowCycle = {{

@@ -37,31 +37,11 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// A part's figures in words, as its line tells them to a screen reader.
-QString Figures(const BeamSpec& b) {
-    return frmBuildShip::tr("%1, kill %2, destroy %3")
-        .arg(CostWords({b.Dur, b.Tri, b.Mol, b.MC}))
-        .arg(b.Kill)
-        .arg(b.Destroy);
-}
-
-QString Figures(const EngineSpec& e) {
-    return CostWords({e.Dur, e.Tri, e.Mol, e.MC});
-}
-
-QString Figures(const TorpSpec& t) {
-    return frmBuildShip::tr("launcher %1, torpedo MC %2, kill %3, destroy %4")
-        .arg(CostWords({t.Dur, t.Tri, t.Mol, t.TubeMC}))
-        .arg(t.TorpMC)
-        .arg(t.Kill)
-        .arg(t.Destroy);
-}
-
 // Appends the parts of table to list, each line telling its figures to a screen reader.
 template <typename Table> void AddParts(ListBox* list, const Table& table) {
     for (const auto& part : table) {
         list->AddItem(Text(part.Name));
-        list->item(list->count() - 1)->setData(Qt::AccessibleDescriptionRole, Figures(part));
+        list->item(list->count() - 1)->setData(Qt::AccessibleDescriptionRole, PartFigures(part));
     }
 }
 
@@ -285,16 +265,12 @@ const HullSpec& frmBuildShip::Hull() const {
     return hull != nullptr ? *hull : none;
 }
 
-int frmBuildShip::Launchers() const {
-    // A damaged catalogue may hold a negative maximum: it mounts nothing.
-    return std::max<int>(Hull().Tubes, 0);
-}
-
 void frmBuildShip::Load() {
     fit_.hull = state_.SelectedHull;
     const HullSpec& h = Hull();
-    const int tubes = Launchers();
-    const int beams = std::max<int>(h.Beams, 0);
+    // With no launchers the torpedo list is disabled, and no torpedo is priced.
+    const int tubes = MostLaunchers(h);
+    const int beams = MostBeams(h);
 
     if (h.Bays > 0) {
         lblTubeHeading_->setText(tr("BAYS"));
@@ -353,20 +329,7 @@ void frmBuildShip::LoadPicture(const HullSpec& hull) {
 }
 
 FitOut frmBuildShip::Parts() const {
-    FitOut parts;
-    const auto at = [](const auto& table, int number) {
-        return number >= 1 && static_cast<std::size_t>(number) <= table.size()
-                   ? &table[static_cast<std::size_t>(number - 1)]
-                   : nullptr;
-    };
-    if ((parts.beam = at(state_.BeamTable, fit_.beam)) != nullptr) {
-        parts.beamCount = fit_.beamCount;
-    }
-    if (Launchers() > 0 && (parts.torp = at(state_.TorpTable, fit_.torp)) != nullptr) {
-        parts.tubeCount = fit_.tubeCount;
-    }
-    parts.engine = at(state_.EngineTable, fit_.engine);
-    return parts;
+    return PartsOf(state_, fit_);
 }
 
 void frmBuildShip::Reprice() {
@@ -399,17 +362,13 @@ void frmBuildShip::CopyShip() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(ShipText(ShownShip())));
 }
 
-QString frmBuildShip::CostSaid() const {
-    return tr("Ship cost %1").arg(CostWords({cost_.Dur, cost_.Tri, cost_.Mol, cost_.MC}));
-}
-
 void frmBuildShip::hscBeamNum_Change() {
     fit_.beamCount = hscBeamNum_->value();
     lblBeamNum_->setText(Number(fit_.beamCount));
     Reprice();
     // The load sets the count too: what the player hears starts with the window.
     if (isVisible()) {
-        Announce(this, tr("Beams %1. %2").arg(fit_.beamCount).arg(CostSaid()));
+        Announce(this, BeamCountSaid(fit_.beamCount, cost_));
     }
 }
 
@@ -418,7 +377,7 @@ void frmBuildShip::hscTubeNum_Change() {
     lblTubeNum_->setText(Number(fit_.tubeCount));
     Reprice();
     if (isVisible()) {
-        Announce(this, tr("Launchers %1. %2").arg(fit_.tubeCount).arg(CostSaid()));
+        Announce(this, LauncherCountSaid(fit_.tubeCount, cost_));
     }
 }
 
@@ -430,7 +389,7 @@ void frmBuildShip::lstBeamList_Click() {
         ShowCost(beamCost_, {b->Dur, b->Tri, b->Mol, b->MC});
         lblBeamKill_->setText(Number(b->Kill));
         lblBeamDestroy_->setText(Number(b->Destroy));
-        Announce(this, tr("%1: %2. %3").arg(Text(b->Name).trimmed(), Figures(*b), CostSaid()));
+        Announce(this, PartPickedSaid(*b, cost_));
     }
 }
 
@@ -438,7 +397,7 @@ void frmBuildShip::lstEngineList_Click() {
     Reprice();
     if (const EngineSpec* e = Parts().engine) {
         ShowCost(engineCost_, {e->Dur, e->Tri, e->Mol, e->MC});
-        Announce(this, tr("%1: %2. %3").arg(Text(e->Name).trimmed(), Figures(*e), CostSaid()));
+        Announce(this, PartPickedSaid(*e, cost_));
     }
 }
 
@@ -449,7 +408,7 @@ void frmBuildShip::lstTorpList_Click() {
         lblTorpCost_->setText(Number(t->TorpMC));
         lblTorpKill_->setText(Number(t->Kill));
         lblTorpDestroy_->setText(Number(t->Destroy));
-        Announce(this, tr("%1: %2. %3").arg(Text(t->Name).trimmed(), Figures(*t), CostSaid()));
+        Announce(this, PartPickedSaid(*t, cost_));
     }
 }
 
@@ -461,12 +420,7 @@ void frmBuildShip::cmdAddFleet_Click(int fleet) {
         return;
     }
     ShowHistory();
-    const ShipCost total = FleetTotals(state_, fleet);
-    Announce(this, tr("Added %1 to Fleet %2. Fleet %2 ships: %3, total %4")
-                       .arg(Text(Hull().Name).trimmed())
-                       .arg(fleet)
-                       .arg(state_.FleetCount[static_cast<std::size_t>(fleet - 1)])
-                       .arg(CostWords({total.Dur, total.Tri, total.Mol, total.MC})));
+    Announce(this, AddedSaid(Hull().Name, fleet, state_));
 }
 
 void frmBuildShip::frmBuildShip_Undo() {

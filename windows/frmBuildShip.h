@@ -6,6 +6,7 @@
 // ship's cost, and the buttons that add the ship to a fleet.
 #pragma once
 
+#include "costing/fitout.h"
 #include "costing/shipcost.h"
 #include "fleettext/copytext.h"
 #include "windows/form.h"
@@ -20,20 +21,6 @@ namespace korvane::ui {
 class CommandButton;
 class ListBox;
 class ScrollBar;
-
-// The ship as fitted on the build window: the hull, the part picked in each list by
-// its number (0 while none is picked) and the beam and launcher counts as their
-// scroll bars set them.
-struct ShipFit {
-    int hull = 0;
-    int beam = 0;   // 1..10
-    int engine = 0; // 1..9
-    int torp = 0;   // 1..10
-    int beamCount = 0;
-    int tubeCount = 0;
-
-    friend bool operator==(const ShipFit&, const ShipFit&) = default;
-};
 
 // The window keeps the fit-out and the cost it shows; every count and cost label is
 // written from these two, and an add to a fleet takes the cost as kept, so what the
@@ -73,17 +60,13 @@ private:
     void CopyShip();
 
     // The fit-out's parts from the catalogue with their counts, as priced, shown and
-    // copied: a part is fitted once picked, launchers only on a hull with tubes.
+    // copied (PartsOf).
     FitOut Parts() const;
     // Takes the picks from the lists, prices the fit-out and shows the cost; clears
     // the fleet message.
     void Reprice();
-    QString CostSaid() const; // the ship's cost in words, for a screen reader
     void LoadPicture(const HullSpec& hull);
     const HullSpec& Hull() const;
-    // How many torpedo launchers the hull mounts at most; with none, its torpedo list
-    // is disabled and no torpedo is priced.
-    int Launchers() const;
 
     void MakePartColumns();
     void MakePartPickers();

@@ -4,7 +4,6 @@
 #include "windows/words.h"
 
 #include "fleettext/copytext.h"
-#include "windows/controls.h"
 
 #include <QCoreApplication>
 
@@ -17,8 +16,13 @@ class Words {
     Q_DECLARE_TR_FUNCTIONS(korvane::ui::Words)
 };
 
-QString CostHead(int cost) {
-    return QString::fromUtf8(kCostHeads.at(static_cast<std::size_t>(cost)).data());
+QString CostHead(int column) {
+    return QString::fromUtf8(kCostHeads.at(static_cast<std::size_t>(column)).data());
+}
+
+// A name from the game's files, without the blanks that pad it to its width.
+QString Trimmed(const std::string& name) {
+    return QString::fromStdString(name).trimmed();
 }
 
 QString Cells(int count) {
@@ -30,9 +34,7 @@ QString Cells(int count) {
 // go in at once, so that a "%2" in a name stays as it is.
 QString ChangeText(const FleetChange& change) {
     const QString fleet = QString::number(change.Fleet);
-    const QString name = change.Ships.empty()
-                             ? QString()
-                             : QString::fromStdString(change.Ships.front().Name).trimmed();
+    const QString name = change.Ships.empty() ? QString() : Trimmed(change.Ships.front().Name);
     switch (change.Change) {
     case FleetChange::Kind::Add:
         return Words::tr("Add %1 to Fleet %2").arg(name, fleet);
@@ -47,6 +49,65 @@ QString ChangeText(const FleetChange& change) {
 }
 
 } // namespace
+
+QString CostWords(const ShipCost& cost) {
+    return Words::tr("DUR %1, TRI %2, MOL %3, MC %4")
+        .arg(cost.Dur)
+        .arg(cost.Tri)
+        .arg(cost.Mol)
+        .arg(cost.MC);
+}
+
+QString PartFigures(const BeamSpec& b) {
+    return Words::tr("%1, kill %2, destroy %3")
+        .arg(CostWords({b.Dur, b.Tri, b.Mol, b.MC}))
+        .arg(b.Kill)
+        .arg(b.Destroy);
+}
+
+QString PartFigures(const EngineSpec& e) {
+    return CostWords({e.Dur, e.Tri, e.Mol, e.MC});
+}
+
+QString PartFigures(const TorpSpec& t) {
+    return Words::tr("launcher %1, torpedo MC %2, kill %3, destroy %4")
+        .arg(CostWords({t.Dur, t.Tri, t.Mol, t.TubeMC}))
+        .arg(t.TorpMC)
+        .arg(t.Kill)
+        .arg(t.Destroy);
+}
+
+QString ShipCostSaid(const ShipCost& cost) {
+    return Words::tr("Ship cost %1").arg(CostWords(cost));
+}
+
+namespace {
+
+template <typename Part> QString PickedSaid(const Part& part, const ShipCost& cost) {
+    return Words::tr("%1: %2. %3").arg(Trimmed(part.Name), PartFigures(part), ShipCostSaid(cost));
+}
+
+} // namespace
+
+QString PartPickedSaid(const BeamSpec& beam, const ShipCost& cost) {
+    return PickedSaid(beam, cost);
+}
+
+QString PartPickedSaid(const EngineSpec& engine, const ShipCost& cost) {
+    return PickedSaid(engine, cost);
+}
+
+QString PartPickedSaid(const TorpSpec& torp, const ShipCost& cost) {
+    return PickedSaid(torp, cost);
+}
+
+QString BeamCountSaid(int count, const ShipCost& cost) {
+    return Words::tr("Beams %1. %2").arg(count).arg(ShipCostSaid(cost));
+}
+
+QString LauncherCountSaid(int count, const ShipCost& cost) {
+    return Words::tr("Launchers %1. %2").arg(count).arg(ShipCostSaid(cost));
+}
 
 QString HullFigures(const HullSpec& hull) {
     const bool carrier = hull.Bays > 0;
@@ -95,7 +156,7 @@ QString AddRefusalText(AddRefusal refusal, int fleet) {
     case AddRefusal::FleetFull:
         return Words::tr("Not added: fleet %1 already holds %2 ships.").arg(fleet).arg(kFleetRoom);
     case AddRefusal::CostRange:
-        return Words::tr("Not added: each cost must be from -32768 to 32767.");
+        return Words::tr("Not added: each cost must be from %1 to %2.").arg(kCostMin).arg(kCostMax);
     }
     return {};
 }
@@ -138,18 +199,20 @@ QString PasteRefusalText(const PasteRefusal& refusal) {
                    "Nothing pasted: line %1: the name holds a character a hull's name cannot.")
             .arg(line);
     case PasteFault::NameTooLong:
-        return Words::tr("Nothing pasted: line %1: the name is longer than 30 characters.")
-            .arg(line);
+        return Words::tr("Nothing pasted: line %1: the name is longer than %2 characters.")
+            .arg(line)
+            .arg(kShipNameWidth);
     case PasteFault::CostNotWhole:
         return Words::tr("Nothing pasted: line %1: the %2 cost is not a whole number.")
             .arg(line)
-            .arg(CostHead(refusal.cost));
+            .arg(CostHead(refusal.column));
     case PasteFault::CostRange:
         return Words::tr(
-                   "Nothing pasted: line %1: the %2 cost does not fit a fleet entry (-32768 to "
-                   "32767).")
+                   "Nothing pasted: line %1: the %2 cost does not fit a fleet entry (%3 to %4).")
             .arg(line)
-            .arg(CostHead(refusal.cost));
+            .arg(CostHead(refusal.column))
+            .arg(kCostMin)
+            .arg(kCostMax);
     case PasteFault::TooLong:
         return Words::tr(
                    "Nothing pasted: line %1 runs past the %2 KiB a paste reads; a copied fleet or "
@@ -170,11 +233,29 @@ QString PasteRefusalText(const PasteRefusal& refusal) {
 }
 
 QString FleetSaid(const AppState& state, int fleet) {
-    const ShipCost total = FleetTotals(state, fleet);
     return Words::tr("Fleet %1 ships: %2, total %3")
         .arg(fleet)
         .arg(FleetEntries(state, fleet).size())
-        .arg(CostWords({total.Dur, total.Tri, total.Mol, total.MC}));
+        .arg(CostWords(FleetTotals(state, fleet)));
+}
+
+// The name, the fleet and the fleet's sentence go in at once, so that a "%2" in a
+// hull's name stays as it is.
+QString AddedSaid(const std::string& name, int fleet, const AppState& state) {
+    return Words::tr("Added %1 to Fleet %2. %3")
+        .arg(Trimmed(name), QString::number(fleet), FleetSaid(state, fleet));
+}
+
+QString DeletedSaid(const std::string& name, int fleet, const AppState& state) {
+    return Words::tr("Deleted %1 from Fleet %2. %3")
+        .arg(Trimmed(name), QString::number(fleet), FleetSaid(state, fleet));
+}
+
+QString PastedSaid(int ships, int fleet, const AppState& state) {
+    const QString n = QString::number(fleet);
+    return ships == 1 ? Words::tr("Pasted 1 ship into Fleet %1. %2").arg(n, FleetSaid(state, fleet))
+                      : Words::tr("Pasted %1 ships into Fleet %2. %3")
+                            .arg(QString::number(ships), n, FleetSaid(state, fleet));
 }
 
 QString UndoEntryText(const FleetChange* next) {

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the windows say of the core's values, in the player's words and language: a
-// hull's figures, why a load, an add or a paste did not happen, a fleet's size and
-// totals, and the changes of the fleets that Undo and Redo take back and make again.
+// Every sentence the windows make of a value of the core, in the player's words and
+// language, in one translation context: costs, a hull's and a part's figures, why a
+// load, an add or a paste did not happen, what a screen reader hears of a repricing, an
+// add, a delete or a paste, a fleet's size and totals, and the changes of the fleets
+// that Undo and Redo take back and make again. The windows only wire them to controls.
 #pragma once
 
 #include "costing/fleets.h"
@@ -12,8 +14,31 @@
 #include "gamedata/records.h"
 
 #include <QString>
+#include <array>
+#include <cstdint>
+#include <string>
 
 namespace korvane::ui {
+
+// Four numbers, DUR, TRI, MOL and MC, in words: "DUR 1, TRI 2, MOL 3, MC 4".
+QString CostWords(const ShipCost& cost);
+
+// A part's figures, as its line tells them to a screen reader: "DUR 1, TRI 0, MOL 0,
+// MC 1, kill 3, destroy 2" for a beam, the four costs for an engine, "launcher DUR 1,
+// TRI 1, MOL 0, MC 2, torpedo MC 2, kill 6, destroy 4" for a torpedo system.
+QString PartFigures(const BeamSpec& beam);
+QString PartFigures(const EngineSpec& engine);
+QString PartFigures(const TorpSpec& torp);
+
+// What a screen reader hears as the build window reprices: the ship's cost ("Ship cost
+// DUR 1, ..."), after a part picked its name and figures first ("Pin Laser: DUR 2, ...
+// destroy 7. Ship cost ..."), after a count changed the count ("Beams 7. Ship cost ...").
+QString ShipCostSaid(const ShipCost& cost);
+QString PartPickedSaid(const BeamSpec& beam, const ShipCost& cost);
+QString PartPickedSaid(const EngineSpec& engine, const ShipCost& cost);
+QString PartPickedSaid(const TorpSpec& torp, const ShipCost& cost);
+QString BeamCountSaid(int count, const ShipCost& cost);
+QString LauncherCountSaid(int count, const ShipCost& cost);
 
 // A hull's figures in words: "Tech 6, Mass 150, Crew 180, Fuel 260, Cargo 40,
 // Engines 2, Beams 4, Tubes 3; DUR 7, TRI 5, MOL 9, MC 100", with Bays in place of
@@ -36,6 +61,15 @@ QString PasteRefusalText(const PasteRefusal& refusal);
 // A fleet's size and totals, as a screen reader hears them: "Fleet 1 ships: 2, total
 // DUR 1, TRI 2, MOL 3, MC 4".
 QString FleetSaid(const AppState& state, int fleet);
+
+// What a screen reader hears once a ship is added to a fleet, or deleted from one: the
+// ship's name (its blanks trimmed), the fleet, and the fleet's size and totals now.
+QString AddedSaid(const std::string& name, int fleet, const AppState& state);
+QString DeletedSaid(const std::string& name, int fleet, const AppState& state);
+
+// What a screen reader hears once a paste put ships in a fleet: how many, the fleet, and
+// the fleet's size and totals now.
+QString PastedSaid(int ships, int fleet, const AppState& state);
 
 // The Undo and Redo menu entries: "Undo" or "Redo" and the change they take back or make
 // again ("Undo Delete Iron Lizard Cruiser from Fleet 1", "Redo Paste of 12 ships into

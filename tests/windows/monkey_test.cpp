@@ -340,12 +340,12 @@ QString Broken(Session& s, const std::optional<KeptPair>& kept) {
         if (window == nullptr) {
             return "no build window";
         }
-        const ui::ShipFit fit{.hull = state.SelectedHull,
-                              .beam = selected("lstBeamList") + 1,
-                              .engine = selected("lstEngineList") + 1,
-                              .torp = selected("lstTorpList") + 1,
-                              .beamCount = beamBar->value(),
-                              .tubeCount = tubeBar->value()};
+        const ShipFit fit{.hull = state.SelectedHull,
+                          .beam = selected("lstBeamList") + 1,
+                          .engine = selected("lstEngineList") + 1,
+                          .torp = selected("lstTorpList") + 1,
+                          .beamCount = beamBar->value(),
+                          .tubeCount = tubeBar->value()};
         if (window->Fit() != fit) {
             return "the window's fit-out differs from its lists and scroll bars";
         }

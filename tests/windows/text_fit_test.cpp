@@ -242,7 +242,7 @@ private slots:
               FleetFull, NoSuchFleet}) {
             // A paste reads at most 64 KiB: no line number passes five digits.
             pasteError->setText(ui::PasteRefusalText(
-                {.line = 65536, .fault = fault, .cells = 99, .cost = 0, .fleet = 3}));
+                {.line = 65536, .fault = fault, .cells = 99, .column = 0, .fleet = 3}));
             misfits << Misfits(s.Window(FormId::Main));
         }
         misfits.removeDuplicates();

@@ -25,6 +25,7 @@ struct Words {
     QString undone, redone;               // what is heard: %1 the change, %2 the fleet
     QString add, remove, pasteOne, paste; // the changes
     QString fleet;                        // %1 fleet, %2 ships, %3..%6 the totals
+    QString pasteInto;                    // the list's Paste entry, %1 the fleet
 };
 
 const Words kEnglish{"Undo",
@@ -37,7 +38,8 @@ const Words kEnglish{"Undo",
                      "Delete %1 from Fleet %2",
                      "Paste of 1 ship into Fleet %1",
                      "Paste of %1 ships into Fleet %2",
-                     "Fleet %1 ships: %2, total DUR %3, TRI %4, MOL %5, MC %6"};
+                     "Fleet %1 ships: %2, total DUR %3, TRI %4, MOL %5, MC %6",
+                     "Paste into Fleet %1"};
 const Words kGerman{"Rückgängig",
                     "Wiederherstellen",
                     "Rückgängig: %1",
@@ -48,7 +50,8 @@ const Words kGerman{"Rückgängig",
                     "Löschen von %1 aus Flotte %2",
                     "Einfügen von 1 Schiff in Flotte %1",
                     "Einfügen von %1 Schiffen in Flotte %2",
-                    "Flotte %1, Schiffe: %2, Summe DUR %3, TRI %4, MOL %5, MC %6"};
+                    "Flotte %1, Schiffe: %2, Summe DUR %3, TRI %4, MOL %5, MC %6",
+                    "In Flotte %1 einfügen"};
 
 const Words* words = &kEnglish;
 
@@ -230,7 +233,7 @@ private slots:
             list->setFocus(Qt::TabFocusReason);
             if (way.undo.isEmpty()) {
                 QStringList offered;
-                PickFromContextMenu(list->viewport(), {4, 4}, "Paste into Fleet 2", offered);
+                PickFromContextMenu(list->viewport(), {4, 4}, words->pasteInto.arg(2), offered);
             } else {
                 QTest::keySequence(list, QKeySequence::Paste);
                 Session::Settle();

@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A hull's figures in words, as the hull list's lines tell them, from the values alone.
+// The sentences the windows make of the core's values, from the values alone: a hull's
+// and a part's figures, what a screen reader hears of a repricing and of the fleets'
+// changes, the Undo and Redo entries, and the refusals that name the core's limits.
+#include "costing/fleets.h"
 #include "windows/words.h"
 
 #include <QTest>
@@ -30,6 +33,51 @@ HullSpec Hull(std::int16_t bays, std::int16_t tubes, std::int16_t beams) {
     return h;
 }
 
+BeamSpec Beam() {
+    BeamSpec b;
+    b.Name = "Pin Laser           ";
+    b.MC = 3;
+    b.Tri = 1;
+    b.Dur = 2;
+    b.Mol = 2;
+    b.Kill = 9;
+    b.Destroy = 7;
+    return b;
+}
+
+TorpSpec Torp() {
+    TorpSpec t;
+    t.Name = "Dart Launcher       ";
+    t.TorpMC = 2;
+    t.TubeMC = 4;
+    t.Tri = 1;
+    t.Dur = 1;
+    t.Kill = 6;
+    t.Destroy = 4;
+    return t;
+}
+
+EngineSpec Engine() {
+    EngineSpec e;
+    e.Name = "Puffer Drive        ";
+    e.MC = 1;
+    e.Tri = 1;
+    e.Dur = 1;
+    return e;
+}
+
+// Fleet 2 with two ships, added from hull 1, named with a "%2" of its own.
+AppState TwoShips() {
+    AppState state;
+    state.HullTable[0].Name = "Odd %2 Hull                   ";
+    state.SelectedHull = 1;
+    AddToFleet(state, 2, {1, 2, 3, 4});
+    AddToFleet(state, 2, {-5, 60, 700, 8000});
+    return state;
+}
+
+constexpr const char* kFleetTwo = "Fleet 2 ships: 2, total DUR -4, TRI 62, MOL 703, MC 8004";
+
 } // namespace
 
 Q_DECLARE_METATYPE(HullSpec)
@@ -56,6 +104,114 @@ private slots:
         QFETCH(HullSpec, hull);
         QFETCH(QString, text);
         QCOMPARE(HullFigures(hull), text);
+    }
+
+    // What a part's line and a repricing say; the name loses the blanks of its width.
+    void repricing_data() {
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("text");
+        const ShipCost cost{142, 171, -99, 339};
+        QTest::newRow("cost") << CostWords(cost) << "DUR 142, TRI 171, MOL -99, MC 339";
+        QTest::newRow("beam figures")
+            << PartFigures(Beam()) << "DUR 2, TRI 1, MOL 2, MC 3, kill 9, destroy 7";
+        QTest::newRow("engine figures") << PartFigures(Engine()) << "DUR 1, TRI 1, MOL 0, MC 1";
+        QTest::newRow("torpedo figures")
+            << PartFigures(Torp())
+            << "launcher DUR 1, TRI 1, MOL 0, MC 4, torpedo MC 2, kill 6, "
+               "destroy 4";
+        QTest::newRow("ship cost") << ShipCostSaid(cost)
+                                   << "Ship cost DUR 142, TRI 171, MOL -99, "
+                                      "MC 339";
+        QTest::newRow("beam picked")
+            << PartPickedSaid(Beam(), cost)
+            << "Pin Laser: DUR 2, TRI 1, MOL 2, MC 3, kill 9, destroy 7. Ship cost DUR 142, "
+               "TRI 171, MOL -99, MC 339";
+        QTest::newRow("engine picked")
+            << PartPickedSaid(Engine(), cost)
+            << "Puffer Drive: DUR 1, TRI 1, MOL 0, MC 1. Ship cost DUR 142, TRI 171, MOL -99, "
+               "MC 339";
+        QTest::newRow("torpedo picked")
+            << PartPickedSaid(Torp(), cost)
+            << "Dart Launcher: launcher DUR 1, TRI 1, MOL 0, MC 4, torpedo MC 2, kill 6, "
+               "destroy 4. Ship cost DUR 142, TRI 171, MOL -99, MC 339";
+        QTest::newRow("beam count")
+            << BeamCountSaid(7, cost) << "Beams 7. Ship cost DUR 142, TRI 171, MOL -99, MC 339";
+        QTest::newRow("launcher count") << LauncherCountSaid(0, cost)
+                                        << "Launchers 0. Ship cost DUR 142, TRI 171, MOL -99, "
+                                           "MC 339";
+    }
+    void repricing() {
+        QFETCH(QString, said);
+        QFETCH(QString, text);
+        QCOMPARE(said, text);
+    }
+
+    // What is heard of the fleets and their changes, and the Undo and Redo entries; a
+    // "%2" in a hull's name stays as it is.
+    void fleets_data() {
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("text");
+        const AppState state = TwoShips();
+        const std::string name = state.HullTable[0].Name;
+        const FleetShip ship = state.Fleets[1][0];
+        const FleetChange add{FleetChange::Kind::Add, 2, 1, {ship}};
+        const FleetChange remove{FleetChange::Kind::Delete, 2, 1, {ship}};
+        const FleetChange pasteOne{FleetChange::Kind::Paste, 3, 1, {ship}};
+        const FleetChange paste{FleetChange::Kind::Paste, 2, 1, {ship, ship}};
+        QTest::newRow("empty fleet")
+            << FleetSaid(state, 1) << "Fleet 1 ships: 0, total DUR 0, TRI 0, MOL 0, MC 0";
+        QTest::newRow("fleet") << FleetSaid(state, 2) << kFleetTwo;
+        QTest::newRow("added") << AddedSaid(name, 2, state)
+                               << QString("Added Odd %2 Hull to Fleet 2. ") + kFleetTwo;
+        QTest::newRow("deleted") << DeletedSaid(name, 2, state)
+                                 << QString("Deleted Odd %2 Hull from Fleet 2. ") + kFleetTwo;
+        QTest::newRow("pasted one")
+            << PastedSaid(1, 2, state) << QString("Pasted 1 ship into Fleet 2. ") + kFleetTwo;
+        QTest::newRow("pasted two")
+            << PastedSaid(2, 2, state) << QString("Pasted 2 ships into Fleet 2. ") + kFleetTwo;
+        QTest::newRow("nothing to undo") << UndoEntryText(nullptr) << "Undo";
+        QTest::newRow("nothing to redo") << RedoEntryText(nullptr) << "Redo";
+        QTest::newRow("undo an add") << UndoEntryText(&add) << "Undo Add Odd %2 Hull to Fleet 2";
+        QTest::newRow("redo a delete")
+            << RedoEntryText(&remove) << "Redo Delete Odd %2 Hull from Fleet 2";
+        QTest::newRow("undo a paste of one")
+            << UndoEntryText(&pasteOne) << "Undo Paste of 1 ship into Fleet 3";
+        QTest::newRow("redo a paste") << RedoEntryText(&paste)
+                                      << "Redo Paste of 2 ships into "
+                                         "Fleet 2";
+        QTest::newRow("undone") << UndoneText(remove, state)
+                                << QString("Undone: Delete Odd %2 Hull from Fleet 2. ") + kFleetTwo;
+        QTest::newRow("redone") << RedoneText(paste, state)
+                                << QString("Redone: Paste of 2 ships into Fleet 2. ") + kFleetTwo;
+    }
+    void fleets() {
+        QFETCH(QString, said);
+        QFETCH(QString, text);
+        QCOMPARE(said, text);
+    }
+
+    // The refusals that name a limit of the core name the limit it has.
+    void limits_data() {
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("add: cost range") << AddRefusalText(AddRefusal::CostRange, 1)
+                                         << "Not added: each cost must be from -32768 to 32767.";
+        QTest::newRow("add: fleet full") << AddRefusalText(AddRefusal::FleetFull, 3)
+                                         << "Not added: fleet 3 already holds 50 ships.";
+        QTest::newRow("paste: cost range")
+            << PasteRefusalText({.line = 4, .fault = PasteFault::CostRange, .column = 2})
+            << "Nothing pasted: line 4: the MOL cost does not fit a fleet entry (-32768 to 32767).";
+        QTest::newRow("paste: name too long")
+            << PasteRefusalText({.line = 2, .fault = PasteFault::NameTooLong})
+            << "Nothing pasted: line 2: the name is longer than 30 characters.";
+        QTest::newRow("paste: fleet full")
+            << PasteRefusalText({.line = 9, .fault = PasteFault::FleetFull, .fleet = 1})
+            << "Nothing pasted: line 9 would be ship 51 of fleet 1; a fleet holds 50 ships.";
+    }
+    void limits() {
+        QFETCH(QString, said);
+        QFETCH(QString, text);
+        QCOMPARE(said, text);
     }
 };
 
