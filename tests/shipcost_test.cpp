@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The cost of a ship from its hull and fit-out.
+// The cost of a ship from its hull and fit-out, and what a hull may be fitted with.
+#include "costing/fitout.h"
 #include "costing/shipcost.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,8 @@
 namespace korvane {
 namespace {
 
-HullSpec Hull() {
+// A hull of DUR 10, TRI 20, MOL 30, MC 100 with 4 beams, 3 launchers and 2 engines.
+HullSpec Hull(std::int16_t engines = 2) {
     HullSpec h;
     h.Dur = 10;
     h.Tri = 20;
@@ -17,7 +19,7 @@ HullSpec Hull() {
     h.MC = 100;
     h.Beams = 4;
     h.Tubes = 3;
-    h.Engines = 2;
+    h.Engines = engines;
     return h;
 }
 
@@ -39,48 +41,171 @@ EngineSpec Engine(std::int16_t mc) {
     return e;
 }
 
-TEST(ShipCost, BareHullCostsItsOwnFigures) {
-    EXPECT_EQ(RecalcShipCost(Hull(), {}), (ShipCost{10, 20, 30, 100}));
+TorpSpec Torp() {
+    TorpSpec t;
+    t.TorpMC = 50;
+    t.TubeMC = 20;
+    t.Dur = 1;
+    return t;
 }
 
-TEST(ShipCost, BeamsTimesCountAndEnginesTimesHullEngines) {
-    const BeamSpec beam = Beam(10);
-    const EngineSpec engine = Engine(15);
-    const ShipCost cost =
-        RecalcShipCost(Hull(), {.beam = &beam, .beamCount = 4, .engine = &engine});
-    EXPECT_EQ(cost.MC, 170); // 100 + 10 x 4 + 15 x 2
-    EXPECT_EQ(cost, (ShipCost{10 + 4 + 10, 20 + 8 + 12, 30 + 12 + 14, 170}));
+const BeamSpec kBeam = Beam(10);
+const BeamSpec kDearBeam = Beam(99);
+const EngineSpec kEngine = Engine(15);
+const EngineSpec kDearEngine = Engine(40);
+const EngineSpec kDearestEngine = Engine(30000);
+const TorpSpec kTorp = Torp();
+
+struct Priced {
+    const char* name;
+    HullSpec hull;
+    FitOut fit;
+    ShipCost cost;
+};
+
+class ShipCostOf : public ::testing::TestWithParam<Priced> {};
+
+TEST_P(ShipCostOf, IsTheHullsPlusItsParts) {
+    const Priced& p = GetParam();
+    EXPECT_EQ(RecalcShipCost(p.hull, p.fit), p.cost);
 }
 
-TEST(ShipCost, TorpedoPriceIsNeverAdded) {
-    TorpSpec torp;
-    torp.TorpMC = 50;
-    torp.TubeMC = 20;
-    torp.Dur = 1;
-    const ShipCost cost = RecalcShipCost(Hull(), {.torp = &torp, .tubeCount = 3});
-    EXPECT_EQ(cost.MC, 160);
-    EXPECT_EQ(cost.Dur, 13);
+INSTANTIATE_TEST_SUITE_P(
+    Ships, ShipCostOf,
+    ::testing::Values(Priced{"bare_hull", Hull(), {}, {10, 20, 30, 100}},
+                      // 100 + 10 x 4 beams + 15 x 2 engines.
+                      Priced{"beams_times_count_and_engine_times_hull_engines",
+                             Hull(),
+                             {.beam = &kBeam, .beamCount = 4, .engine = &kEngine},
+                             {10 + 4 + 10, 20 + 8 + 12, 30 + 12 + 14, 170}},
+                      // The launchers' TubeMC counts, the torpedo's own TorpMC never does.
+                      Priced{"torpedo_price_is_never_added",
+                             Hull(),
+                             {.torp = &kTorp, .tubeCount = 3},
+                             {13, 20, 30, 160}},
+                      Priced{"no_beams_cost_as_no_beam",
+                             Hull(),
+                             {.beam = &kDearBeam, .beamCount = 0},
+                             {10, 20, 30, 100}},
+                      Priced{"cheap_engine", Hull(), {.engine = &kEngine}, {20, 32, 44, 130}},
+                      Priced{"dear_engine_replaces_the_cheap_share",
+                             Hull(),
+                             {.engine = &kDearEngine},
+                             {20, 32, 44, 180}},
+                      // A large engine count times a dear engine does not wrap.
+                      Priced{"large_engine_share_is_exact",
+                             Hull(10),
+                             {.engine = &kDearestEngine},
+                             {60, 80, 100, 100 + 300000}},
+                      // A damaged catalogue's negative Engines is priced as it stands.
+                      Priced{"negative_engines_as_the_hull_gives_them",
+                             Hull(-2),
+                             {.engine = &kDearestEngine},
+                             {0, 8, 16, 100 - 60000}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A catalogue of a hull of 4 beams and 3 launchers (1), a hull with none of either (2),
+// a hull with a damaged catalogue's negative maxima (3); a beam, an engine, a torpedo.
+AppState Catalogue() {
+    AppState state;
+    state.HullTable[0] = Hull();
+    state.HullTable[1] = Hull();
+    state.HullTable[1].Beams = 0;
+    state.HullTable[1].Tubes = 0;
+    state.HullTable[2] = Hull();
+    state.HullTable[2].Beams = -3;
+    state.HullTable[2].Tubes = -1;
+    state.BeamTable[1] = kBeam;
+    state.EngineTable[8] = kEngine;
+    state.TorpTable[9] = kTorp;
+    return state;
 }
 
-TEST(ShipCost, ZeroBeamsCostsTheSameAsNoBeam) {
-    const BeamSpec beam = Beam(99);
-    EXPECT_EQ(RecalcShipCost(Hull(), {.beam = &beam, .beamCount = 0}), RecalcShipCost(Hull(), {}));
+// What the fit-out prices: the part tables' entries, or none, and the counts.
+struct Fitted {
+    const char* name;
+    ShipFit fit;
+    bool beam, engine, torp;
+    int beamCount, tubeCount;
+};
+
+class FitOutOf : public ::testing::TestWithParam<Fitted> {};
+
+TEST_P(FitOutOf, HoldsToWhatTheHullMounts) {
+    const AppState state = Catalogue();
+    const Fitted& f = GetParam();
+    const FitOut parts = PartsOf(state, f.fit);
+    EXPECT_EQ(parts.beam, f.beam ? &state.BeamTable[1] : nullptr);
+    EXPECT_EQ(parts.engine, f.engine ? &state.EngineTable[8] : nullptr);
+    EXPECT_EQ(parts.torp, f.torp ? &state.TorpTable[9] : nullptr);
+    EXPECT_EQ(parts.beamCount, f.beamCount);
+    EXPECT_EQ(parts.tubeCount, f.tubeCount);
 }
 
-TEST(ShipCost, AnotherEngineReplacesTheFormerShare) {
-    const EngineSpec cheap = Engine(15);
-    const EngineSpec dear = Engine(40);
-    EXPECT_EQ(RecalcShipCost(Hull(), {.engine = &cheap}).MC, 100 + 2 * 15);
-    EXPECT_EQ(RecalcShipCost(Hull(), {.engine = &dear}).MC, 100 + 2 * 40);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Fits, FitOutOf,
+    ::testing::Values(
+        Fitted{"nothing_picked", {.hull = 1, .beamCount = 4, .tubeCount = 3}, 0, 0, 0, 0, 0},
+        Fitted{"every_part",
+               {.hull = 1, .beam = 2, .engine = 9, .torp = 10, .beamCount = 2, .tubeCount = 3},
+               1,
+               1,
+               1,
+               2,
+               3},
+        Fitted{"counts_held_to_the_hulls_most",
+               {.hull = 1, .beam = 2, .torp = 10, .beamCount = 9, .tubeCount = 4},
+               1,
+               0,
+               1,
+               4,
+               3},
+        Fitted{"counts_below_none_are_none",
+               {.hull = 1, .beam = 2, .torp = 10, .beamCount = -1, .tubeCount = -2},
+               1,
+               0,
+               1,
+               0,
+               0},
+        Fitted{"part_numbers_outside_their_tables",
+               {.hull = 1, .beam = 11, .engine = 10, .torp = -1, .beamCount = 4, .tubeCount = 3},
+               0,
+               0,
+               0,
+               0,
+               0},
+        Fitted{"no_launchers_take_no_torpedo",
+               {.hull = 2, .beam = 2, .engine = 9, .torp = 10, .beamCount = 1, .tubeCount = 1},
+               1,
+               1,
+               0,
+               0,
+               0},
+        Fitted{"negative_maxima_mount_nothing",
+               {.hull = 3, .beam = 2, .engine = 9, .torp = 10, .beamCount = 2, .tubeCount = 1},
+               1,
+               1,
+               0,
+               0,
+               0},
+        Fitted{"hull_outside_the_catalogue",
+               {.hull = 106, .beam = 2, .engine = 9, .torp = 10, .beamCount = 1, .tubeCount = 1},
+               0,
+               0,
+               0,
+               0,
+               0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ShipCost, LargeEngineShareIsExact) {
-    HullSpec hull = Hull();
-    hull.Engines = 10;
-    const EngineSpec engine = Engine(30000);
-    EXPECT_EQ(RecalcShipCost(hull, {.engine = &engine}).MC, 100 + 300000);
-    hull.Engines = -2;
-    EXPECT_EQ(RecalcShipCost(hull, {.engine = &engine}).MC, 100 - 60000);
+TEST(MostOf, NegativeMaximaMountNone) {
+    for (const auto& [beams, tubes, mostBeams, mostLaunchers] :
+         {std::tuple{4, 3, 4, 3}, {0, 0, 0, 0}, {-3, -1, 0, 0}}) {
+        HullSpec hull;
+        hull.Beams = static_cast<std::int16_t>(beams);
+        hull.Tubes = static_cast<std::int16_t>(tubes);
+        EXPECT_EQ(MostBeams(hull), mostBeams) << beams;
+        EXPECT_EQ(MostLaunchers(hull), mostLaunchers) << tubes;
+    }
 }
 
 } // namespace
