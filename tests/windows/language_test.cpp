@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
 
@@ -30,10 +31,19 @@ void Put(Texts& texts, const QString& where, const QString& text) {
     }
 }
 
+// What the windows announce while the play goes on.
+Announcements* listening = nullptr;
+
 // The texts a player reads or hears on window, now: captions, labels, list lines and
-// their descriptions, accessible names and descriptions, tooltips, menu entries and the
-// notice a screen reader was last given.
+// their descriptions, accessible names and descriptions, tooltips, menu entries, and
+// what a screen reader was told since the last scene.
 void Collect(Texts& texts, const QString& scene, ui::Form* window) {
+    if (listening != nullptr) {
+        const QStringList heard = listening->Take();
+        for (qsizetype i = 0; i < heard.size(); ++i) {
+            Put(texts, scene + QString("/heard %1").arg(i), heard[i]);
+        }
+    }
     if (window == nullptr) {
         Fail(scene + ": no window");
         return;
@@ -60,7 +70,6 @@ void Collect(Texts& texts, const QString& scene, ui::Form* window) {
         Put(texts, at + "name", w->accessibleName());
         Put(texts, at + "description", w->accessibleDescription());
         Put(texts, at + "tooltip", w->toolTip());
-        Put(texts, at + "notice", w->property("NoticeText").toString());
         const QList<QAction*> menu = w->actions();
         for (int entry = 0; entry < menu.size(); ++entry) {
             Put(texts, at + QString("menu %1").arg(entry), menu[entry]->text());
@@ -71,6 +80,9 @@ void Collect(Texts& texts, const QString& scene, ui::Form* window) {
 // Plays the windows through, collecting their texts at each step: every window, every
 // message the main and build windows can show, and what a screen reader is told.
 void Play(Texts& texts) {
+    Announcements heard;
+    listening = &heard;
+    const auto stop = qScopeGuard([] { listening = nullptr; });
     {
         Session s;
         s.Start();
@@ -213,8 +225,11 @@ private slots:
             }
         }
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join("\n")));
-        // What the comparison saw.
+        // What the comparison saw, what a screen reader hears among it.
         QVERIFY(english.size() > 300);
+        const QStringList keys = english.keys();
+        QVERIFY(std::count_if(keys.begin(), keys.end(),
+                              [](const QString& key) { return key.contains("/heard "); }) > 10);
     }
 };
 
