@@ -60,8 +60,15 @@ TEST(Fleets, EntriesAreTheFleetsShipsInOrderWithTheirCosts) {
 }
 
 TEST(Fleets, EntriesOfADamagedCountStayInsideTheFleet) {
-    for (const auto& [count, seen] :
-         std::vector<std::pair<std::int16_t, std::size_t>>{{-3, 0}, {51, 50}, {32767, 50}}) {
+    struct Case {
+        const char* what;
+        std::int16_t count;
+        std::size_t seen;
+    };
+    for (const auto& [what, count, seen] :
+         {Case{"a negative count", -3, 0}, Case{"one past the room", 51, 50},
+          Case{"the largest count", 32767, 50}}) {
+        SCOPED_TRACE(what);
         AppState state = FleetTwoOfABC();
         state.FleetCount[1] = count;
         EXPECT_EQ(FleetEntries(state, 2).size(), seen) << "count " << count;
@@ -70,12 +77,18 @@ TEST(Fleets, EntriesOfADamagedCountStayInsideTheFleet) {
 }
 
 TEST(Fleets, DeleteFirstMiddleAndLast) {
-    const std::vector<std::pair<int, Names>> cases = {
-        {1, {"B", "C"}}, {2, {"A", "C"}}, {3, {"A", "B"}}};
-    for (const auto& [position, left] : cases) {
+    struct Case {
+        const char* what;
+        int position;
+        Names left;
+    };
+    const Case cases[] = {
+        {"the first", 1, {"B", "C"}}, {"the middle", 2, {"A", "C"}}, {"the last", 3, {"A", "B"}}};
+    for (const auto& [what, position, left] : cases) {
+        SCOPED_TRACE(what);
         AppState state = FleetTwoOfABC();
         EXPECT_TRUE(DeleteFromFleet(state, 2, position));
-        EXPECT_EQ(FleetListing(state, 2), left) << "position " << position;
+        EXPECT_EQ(FleetListing(state, 2), left);
         EXPECT_EQ(state.FleetCount[1], 2);
     }
     AppState state = FleetTwoOfABC();
@@ -84,8 +97,15 @@ TEST(Fleets, DeleteFirstMiddleAndLast) {
 }
 
 TEST(Fleets, DeleteOutsideTheFleetChangesNothing) {
-    for (const auto& [fleet, position] :
-         std::vector<std::pair<int, int>>{{2, 0}, {2, 4}, {2, -1}, {1, 1}, {0, 1}, {4, 1}}) {
+    struct Case {
+        const char* what;
+        int fleet, position;
+    };
+    const Case cases[] = {
+        {"position 0", 2, 0},     {"one past the last", 2, 4}, {"a negative position", 2, -1},
+        {"an empty fleet", 1, 1}, {"fleet 0", 0, 1},           {"fleet 4", 4, 1}};
+    for (const auto& [what, fleet, position] : cases) {
+        SCOPED_TRACE(what);
         AppState state = FleetTwoOfABC();
         EXPECT_FALSE(DeleteFromFleet(state, fleet, position));
         EXPECT_EQ(FleetListing(state, 2), (Names{"A", "B", "C"}));
@@ -119,9 +139,16 @@ TEST(Fleets, AFullFleetRefusesTheFiftyFirstShip) {
 }
 
 TEST(Fleets, ACostThatDoesNotFitSixteenBitsIsRefused) {
-    const std::vector<ShipCost> tooDear = {
-        {32768, 0, 0, 0}, {0, -32769, 0, 0}, {0, 0, 100000, 0}, {0, 0, 0, 40000}};
-    for (const ShipCost& cost : tooDear) {
+    struct Case {
+        const char* what;
+        ShipCost cost;
+    };
+    const Case tooDear[] = {{"DUR one past the top", {32768, 0, 0, 0}},
+                            {"TRI one past the bottom", {0, -32769, 0, 0}},
+                            {"MOL far past the top", {0, 0, 100000, 0}},
+                            {"MC past the top", {0, 0, 0, 40000}}};
+    for (const auto& [what, cost] : tooDear) {
+        SCOPED_TRACE(what);
         AppState state = FleetTwoOfABC();
         const AddResult result = AddToFleet(state, 2, cost);
         EXPECT_FALSE(result.added);

@@ -257,6 +257,11 @@ TEST(PasteText, RefusesWithTheLineAndTheFault) {
         {"bytes that are not UTF-8", row + "Sc\xFFout\t1\t2\t3\t4\n", At(2, NameCharacter)},
         {"a lone surrogate as the window hands it over", "Sc\xED\xA0\x80out\t1\t2\t3\t4\n",
          At(1, NameCharacter)},
+        {"a two-byte character cut by a tab", "Sc\xC3\t1\t2\t3\t4\n", At(1, NameCharacter)},
+        {"a three-byte character cut by a tab", "Sc\xE2\x82\t1\t2\t3\t4\n", At(1, NameCharacter)},
+        {"an overlong form of a slash", "Sc\xC0\xAFout\t1\t2\t3\t4\n", At(1, NameCharacter)},
+        {"an overlong form of an A", "Sc\xE0\x81\x81out\t1\t2\t3\t4\n", At(1, NameCharacter)},
+        {"a value above U+10FFFF", "Sc\xF4\x90\x80\x80out\t1\t2\t3\t4\n", At(1, NameCharacter)},
         {"a ship's name line with cells", "Warbird\t4\nDUR\tTRI\tMOL\tMC\n1\t2\t3\t4\n",
          Cells(1, ShipNameCells, 2)},
         {"a ship whose name line is blank", "  \nDUR\tTRI\tMOL\tMC\n1\t2\t3\t4\n",
@@ -350,15 +355,19 @@ TEST(PasteText, PasteAppendsEveryShipWhileTheFleetHasRoom) {
 }
 
 TEST(PasteText, ARefusedPasteLeavesEveryFleetAsItWas) {
-    const std::vector<std::pair<int, std::string>> cases = {
-        {2, FleetOfThree() + "Scout\t1\t2\t3\n"}, // a bad row after three good ones
-        {2, "Warbird\nDUR\tTRI\tMOL\tMC\n1\t2\t3\t99999\n"},
-        {2, ""},
-        {0, FleetOfThree()},
-        {4, FleetOfThree()},
+    struct Case {
+        const char* what;
+        int fleet;
+        std::string text;
     };
-    for (const auto& [fleet, text] : cases) {
-        SCOPED_TRACE("fleet " + std::to_string(fleet) + ": " + text);
+    const Case cases[] = {
+        {"a bad row after three good ones", 2, FleetOfThree() + "Scout\t1\t2\t3\n"},
+        {"a ship whose cost does not fit", 2, "Warbird\nDUR\tTRI\tMOL\tMC\n1\t2\t3\t99999\n"},
+        {"an empty text", 2, ""},
+        {"fleet 0", 0, FleetOfThree()},
+    };
+    for (const auto& [what, fleet, text] : cases) {
+        SCOPED_TRACE(what);
         AppState state = WithFleets(5);
         const AppState before = state;
         const PasteResult result = PasteIntoFleet(state, fleet, text);
@@ -366,10 +375,13 @@ TEST(PasteText, ARefusedPasteLeavesEveryFleetAsItWas) {
         EXPECT_EQ(result.appended, 0);
         ExpectFleetsAsBefore(state, before);
     }
+    // Fleet 4, past the last: refused as no such fleet, and nothing changes.
     AppState state = WithFleets(5);
+    const AppState before = state;
     const PasteResult noFleet = PasteIntoFleet(state, 4, FleetOfThree());
     ASSERT_TRUE(noFleet.refusal);
     EXPECT_EQ(*noFleet.refusal, (PasteRefusal{.fault = PasteFault::NoSuchFleet, .fleet = 4}));
+    ExpectFleetsAsBefore(state, before);
 }
 
 TEST(PasteText, AFleetTakesNoMoreThanItsRoomFromAnyText) {

@@ -84,14 +84,14 @@ QString HullName(Session& s) {
 using Setup = std::function<bool(Session&)>;
 using Act = std::function<bool(Session&)>;
 
-struct Row {
+struct Action {
     const char* name;
     Setup setup;
     Act act;
     QStringList english, german; // %1: the hull's name
 };
 
-QList<Row> Rows() {
+QList<Action> Actions() {
     const QString cost = "DUR 80, TRI 100, MOL 50, MC 210";
     return {
         {"a beam picked",
@@ -164,14 +164,14 @@ private slots:
 
     void whatIsAnnounced_data() {
         QTest::addColumn<int>("row");
-        const QList<Row> rows = Rows();
+        const QList<Action> rows = Actions();
         for (int i = 0; i < rows.size(); ++i) {
             QTest::newRow(rows[i].name) << i;
         }
     }
     void whatIsAnnounced() {
         QFETCH(int, row);
-        const Row r = Rows()[row];
+        const Action r = Actions()[row];
         Announcements heard;
         Session s(Game());
         QVERIFY(r.setup(s));

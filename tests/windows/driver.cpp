@@ -7,10 +7,13 @@
 #include "windows/controls.h"
 #include "windows/windowset.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTimer>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -186,6 +189,80 @@ bool Session::CloseBox(FormId id) {
     form->close();
     Settle();
     return true;
+}
+
+QList<Way> Ways(QKeySequence::StandardKey what) {
+    QList<Way> ways;
+    for (const QKeySequence& keys : QKeySequence::keyBindings(what)) {
+        ways.push_back({keys.toString(), keys});
+    }
+    ways.push_back({"context menu", {}});
+    return ways;
+}
+
+QString Trimmed(const std::string& name) {
+    QString text = QString::fromStdString(name);
+    while (text.endsWith(' ')) {
+        text.chop(1);
+    }
+    return text;
+}
+
+QString Row(const QStringList& cells) {
+    return cells.join('\t') + '\n';
+}
+
+QStringList Screen(QWidget* window) {
+    QStringList seen;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        seen << QString("%1 '%2' %3")
+                    .arg(label->objectName(), label->text())
+                    .arg(label->isVisible());
+    }
+    for (const QListWidget* list : window->findChildren<QListWidget*>()) {
+        QStringList lines;
+        for (int row = 0; row < list->count(); ++row) {
+            lines << list->item(row)->text() + (list->item(row)->isSelected() ? " [picked]" : "");
+        }
+        seen << QString("%1 current %2 enabled %3: %4")
+                    .arg(list->objectName())
+                    .arg(list->currentRow())
+                    .arg(list->isEnabled())
+                    .arg(lines.join(" | "));
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        seen << QString("%1 enabled %2 checked %3")
+                    .arg(button->objectName())
+                    .arg(button->isEnabled())
+                    .arg(button->isChecked());
+    }
+    for (const QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+        seen << QString("%1 %2 of %3").arg(bar->objectName()).arg(bar->value()).arg(bar->maximum());
+    }
+    // The window's own focus: a menu that has just closed may leave the window
+    // inactive on a platform without a window manager.
+    const QWidget* focus = window->focusWidget();
+    seen << "focus " + (focus != nullptr ? focus->objectName() : QString("none"));
+    return seen;
+}
+
+bool Copy(const Way& way, QWidget* focus, QWidget* menuTarget, QPoint menuAt, const QString& entry,
+          const QStringList& menu) {
+    return Checked([&] {
+        QGuiApplication::clipboard()->clear();
+        if (way.keys.isEmpty()) {
+            QVERIFY(menuTarget != nullptr);
+            QStringList offered;
+            PickFromContextMenu(menuTarget, menuAt, entry, offered);
+            QCOMPARE(offered, menu);
+        } else {
+            QVERIFY(focus != nullptr);
+            focus->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), focus);
+            QTest::keySequence(focus, way.keys);
+            Session::Settle();
+        }
+    });
 }
 
 bool OpenHullWithoutPicture(Session& s) {

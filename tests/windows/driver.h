@@ -17,6 +17,7 @@
 #include "windows/form.h"
 
 #include <QAccessible>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -123,6 +124,32 @@ private:
     std::unique_ptr<ui::FormHost> host_;
     QSignalSpy ended_;
 };
+
+// A way of asking for a copy or a paste: one of the platform's key sequences for it,
+// or the context menu's entry when keys is empty.
+struct Way {
+    QString name;
+    QKeySequence keys;
+};
+
+// Each of the platform's key sequences for what, then the context menu.
+QList<Way> Ways(QKeySequence::StandardKey what);
+
+// A name from the game's files without the blanks that pad it to its width.
+QString Trimmed(const std::string& name);
+
+// Cells as a row of a copied text: joined by tabs, ended by a line feed.
+QString Row(const QStringList& cells);
+
+// Everything a player sees of a window: each label's text, each list's lines, picked
+// line and current line, each button's and scroll bar's state, and the focus.
+QStringList Screen(QWidget* window);
+
+// Asks for a copy the given way with the focus on focus, or by the context menu of
+// menuTarget at menuAt, picking entry; the clipboard is emptied first. Fails the test
+// when the menu offers other entries than menu or the focus cannot be put on focus.
+[[nodiscard]] bool Copy(const Way& way, QWidget* focus, QWidget* menuTarget, QPoint menuAt,
+                        const QString& entry, const QStringList& menu);
 
 // Opens target's context menu at pos as a right click there does, and picks the entry
 // named entry; offered receives the entries the menu showed (none when none opened),

@@ -122,11 +122,14 @@ private slots:
                 Session::Settle();
                 QVERIFY(list->hasFocus() || NoKeyboardFocus());
             } else if (what == "key" || what == "ctrl-key") {
-                const Qt::Key key = arg == "Down"    ? Qt::Key_Down
-                                    : arg == "Up"    ? Qt::Key_Up
-                                    : arg == "End"   ? Qt::Key_End
-                                    : arg == "Space" ? Qt::Key_Space
-                                                     : Qt::Key_Home;
+                const QMap<QString, Qt::Key> keys = {{"Down", Qt::Key_Down},
+                                                     {"Up", Qt::Key_Up},
+                                                     {"Home", Qt::Key_Home},
+                                                     {"End", Qt::Key_End},
+                                                     {"Space", Qt::Key_Space}};
+                // A misspelt key name fails the row, rather than pressing some other key.
+                QVERIFY2(keys.contains(arg), qPrintable(step));
+                const Qt::Key key = keys[arg];
                 if (what == "key") {
                     QVERIFY(s.Key(list, key));
                 } else {

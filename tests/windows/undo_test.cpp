@@ -55,10 +55,6 @@ const Words kGerman{"Rückgängig",
 
 const Words* words = &kEnglish;
 
-QString Trimmed(const std::string& name) {
-    return QString::fromStdString(name).trimmed();
-}
-
 // What a screen reader hears of a fleet as it now is.
 QString FleetSaid(const AppState& state, int fleet) {
     const ShipCost t = FleetTotals(state, fleet);
@@ -119,13 +115,13 @@ QStringList Menu(QWidget* owner) {
 
 // A way of asking for Undo or Redo: one of the platform's key sequences for it, or the
 // context menu.
-struct Way {
+struct UndoWay {
     QString name;
     QKeySequence undo, redo; // empty: the context menu
 };
 
-QList<Way> Ways() {
-    QList<Way> ways;
+QList<UndoWay> Ways() {
+    QList<UndoWay> ways;
     const auto undo = QKeySequence::keyBindings(QKeySequence::Undo);
     const auto redo = QKeySequence::keyBindings(QKeySequence::Redo);
     for (qsizetype i = 0; i < std::max(undo.size(), redo.size()); ++i) {
@@ -139,7 +135,7 @@ QList<Way> Ways() {
 
 // Asks for Undo (or Redo) the given way with the focus on focus, or by the context menu
 // of menuOwner opened at its point at, picking the entry that names the change.
-[[nodiscard]] bool Ask(const Way& way, bool undo, QWidget* focus, QWidget* menuOwner, QPoint at,
+[[nodiscard]] bool Ask(const UndoWay& way, bool undo, QWidget* focus, QWidget* menuOwner, QPoint at,
                        const QString& entry) {
     return Checked([&] {
         QVERIFY(focus != nullptr);
@@ -174,7 +170,7 @@ QList<Way> Ways() {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(UndoWay)
 
 class UndoTest : public QObject {
     Q_OBJECT
@@ -188,8 +184,8 @@ private slots:
     void undoAndRedoOnTheMainWindow_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<int>("from");
-        QTest::addColumn<Way>("way");
-        for (const Way& way : Ways()) {
+        QTest::addColumn<UndoWay>("way");
+        for (const UndoWay& way : Ways()) {
             for (const auto& [change, from] :
                  {std::pair{"delete", 1}, {"paste", 2}, {"paste of one", 3}, {"add", 1}}) {
                 QTest::addRow("%s, from fleet %d, %s", change, from, qPrintable(way.name))
@@ -200,7 +196,7 @@ private slots:
     void undoAndRedoOnTheMainWindow() {
         QFETCH(QString, change);
         QFETCH(int, from);
-        QFETCH(Way, way);
+        QFETCH(UndoWay, way);
         Announcements heard;
         Session s;
         QVERIFY(FillFleetOne(s));
@@ -284,13 +280,13 @@ private slots:
     // focus is, and by the window's background menu; a new add ends what could be made
     // again. The fleet message goes, as the add it spoke of is taken back.
     void undoAndRedoOnTheBuildWindow_data() {
-        QTest::addColumn<Way>("way");
-        for (const Way& way : Ways()) {
+        QTest::addColumn<UndoWay>("way");
+        for (const UndoWay& way : Ways()) {
             QTest::newRow(qPrintable(way.name)) << way;
         }
     }
     void undoAndRedoOnTheBuildWindow() {
-        QFETCH(Way, way);
+        QFETCH(UndoWay, way);
         Announcements heard;
         Session s;
         QVERIFY(FillFleetOne(s));
