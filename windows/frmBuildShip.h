@@ -4,6 +4,12 @@
 // The build window: the picked hull's figures and picture, the beam, engine and
 // torpedo lists, the beam and launcher counts, each part's figures and the whole
 // ship's cost, and the buttons that add the ship to a fleet.
+//
+// Two words for the torpedo side, as the window tables name its controls: a launcher is
+// what the tables call a tube (hscTubeNum, lblTubeNum, the TUBES column and its costs,
+// tubeCost_), counted by the player; the torpedo system (lstTorpList, lblTorpCost,
+// lblTorpKill) is what the launchers fire, picked once. Tube and launcher are one
+// thing; torpedo is the other.
 #pragma once
 
 #include "costing/fitout.h"
