@@ -137,9 +137,12 @@ CommandButton::CommandButton(QWidget* parent, const QString& name, const QRect& 
     setGeometry(rect);
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
+    // A face of the table's keeps black text, as in the light palette; out of use, the
+    // text greys into the face.
     if (back) {
-        QPalette p = palette();
+        QPalette p = OnTableGround(palette());
         p.setColor(QPalette::Button, *back);
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, back->darker(150));
         setPalette(SharedPalette(p));
     }
 }
@@ -164,9 +167,15 @@ ListBox::ListBox(QWidget* parent, const QString& name, const QRect& rect, const 
     // Names keep their trailing blanks; a line too long for the box is cut at its
     // edge rather than shortened with an ellipsis.
     setTextElideMode(Qt::ElideNone);
-    QPalette p = palette();
+    // The lines, the picked line and the list's own scroll bar stand on the table's
+    // colour.
+    QPalette p = OnTableGround(palette());
     p.setColor(QPalette::Base, back);
     p.setColor(QPalette::Text, fore);
+    // The picked line's text is black: white on the light palette's highlight stands out
+    // at 3.7:1 only, black at 5.7:1.
+    p.setColor(QPalette::Active, QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     // A disabled list keeps its colours but dims its lines, so it reads as out of use.
     p.setColor(QPalette::Disabled, QPalette::Text, fore.darker(200));
     setPalette(SharedPalette(p));
@@ -294,6 +303,8 @@ ScrollBar::ScrollBar(QWidget* parent, const QString& name, const QRect& rect, in
     // Qt's scroll bars invert the arrow keys by default; here Left lowers the value.
     setInvertedControls(false);
     setFocusPolicy(Qt::StrongFocus);
+    // Its outline is drawn from the window's colour, which the table fixes.
+    setPalette(SharedPalette(OnTableGround(palette())));
     connect(this, &QScrollBar::valueChanged, this, &ScrollBar::Change);
 }
 
@@ -340,7 +351,8 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& rect,
     auto* box = new QCheckBox(parent);
     box->setObjectName(name);
     box->setGeometry(rect);
-    QPalette p = box->palette();
+    // The square and its tick stand on the table's colour.
+    QPalette p = OnTableGround(box->palette());
     p.setColor(QPalette::Window, back);
     box->setPalette(SharedPalette(p));
     box->setAutoFillBackground(true);
