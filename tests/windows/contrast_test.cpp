@@ -10,7 +10,9 @@
 // - every enabled text reaches 4.5:1 against its ground (WCAG's AA for text);
 // - the marks a player needs reach 3:1: a check box's square and its tick, a scroll bar's
 //   arrows and thumb, a list's picked line against the list;
-// - a disabled button reads as disabled: its text stands out less than when enabled.
+// - a disabled button reads as disabled: its text stands out less than when enabled;
+// - every Tab stop shows its focus with a mark at least 2 px thick all round it, whose
+//   pixels change by at least 3:1 from the control's look without the focus.
 // Each figure is printed, control by control, so a run also reports them.
 #include "driver.h"
 
@@ -36,7 +38,7 @@ using korvane::testing::Session;
 namespace {
 
 constexpr double kText = 4.5; // text against its ground
-constexpr double kMark = 3.0; // marks against their ground
+constexpr double kMark = 3.0; // marks against their ground; the focus against no focus
 
 // Relative luminance of a colour as WCAG defines it, and the contrast of two colours.
 double Luminance(QRgb rgb) {
@@ -183,6 +185,18 @@ QList<QWidget*> Controls(QWidget* window) {
     return controls;
 }
 
+// The window's Tab stops, in its Tab order.
+QList<QWidget*> TabStops(QWidget* window) {
+    QList<QWidget*> stops;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if (w->parentWidget() == window && (w->focusPolicy() & Qt::TabFocus) != 0 &&
+            w->isVisible() && w->isEnabled()) {
+            stops << w;
+        }
+    }
+    return stops;
+}
+
 QString Id(const QWidget* w) {
     const auto* button = qobject_cast<const QPushButton*>(w);
     return button != nullptr && w->objectName() == "cmdPickRace"
@@ -294,6 +308,52 @@ void CheckMarks(QWidget* control, Findings& findings) {
     }
 }
 
+// How many pixels thick the focus mark is at its thinnest, along the control's edges:
+// at each place along each edge, the longest run of pixels across the edge, from reach
+// pixels inside to reach outside, that change by at least 3:1 between without and with
+// the focus. The corners are left out.
+int ThinnestFocusMark(const QImage& without, const QImage& with, const QRect& control) {
+    constexpr int reach = 6, corner = 4;
+    const auto changed = [&](int x, int y) {
+        return without.rect().contains(x, y) &&
+               Contrast(without.pixel(x, y), with.pixel(x, y)) >= kMark;
+    };
+    // The longest run from (x, y) stepping by (dx, dy), 2 * reach + 1 pixels.
+    const auto run = [&](int x, int y, int dx, int dy) {
+        int longest = 0, current = 0;
+        for (int i = 0; i <= 2 * reach; ++i, x += dx, y += dy) {
+            current = changed(x, y) ? current + 1 : 0;
+            longest = std::max(longest, current);
+        }
+        return longest;
+    };
+    int thinnest = reach * 2 + 1;
+    for (int x = control.left() + corner; x <= control.right() - corner; ++x) {
+        thinnest = std::min(thinnest, run(x, control.top() + reach, 0, -1));
+        thinnest = std::min(thinnest, run(x, control.bottom() - reach, 0, 1));
+    }
+    for (int y = control.top() + corner; y <= control.bottom() - corner; ++y) {
+        thinnest = std::min(thinnest, run(control.left() + reach, y, -1, 0));
+        thinnest = std::min(thinnest, run(control.right() - reach, y, 1, 0));
+    }
+    return thinnest;
+}
+
+// The Tab stop farthest from stop: where the focus rests while stop is seen without it.
+QWidget* Farthest(const QList<QWidget*>& stops, const QWidget* stop) {
+    QWidget* farthest = nullptr;
+    qint64 most = -1;
+    for (QWidget* other : stops) {
+        const QPoint d = other->geometry().center() - stop->geometry().center();
+        const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+        if (distance > most) {
+            most = distance;
+            farthest = other;
+        }
+    }
+    return farthest;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Scene)
@@ -305,6 +365,12 @@ private slots:
     void initTestCase() {
         testing::InitLook();
         desktop_ = QApplication::palette();
+        qInfo("the desktop's palette: %s text on %s, %s on buttons of %s, highlight %s",
+              qPrintable(desktop_.color(QPalette::WindowText).name()),
+              qPrintable(desktop_.color(QPalette::Window).name()),
+              qPrintable(desktop_.color(QPalette::ButtonText).name()),
+              qPrintable(desktop_.color(QPalette::Button).name()),
+              qPrintable(desktop_.color(QPalette::Highlight).name()));
     }
 
     void cleanup() { QApplication::setPalette(desktop_); }
@@ -356,6 +422,40 @@ private slots:
             Report(name + " text (out of use)", outOfUse);
             QVERIFY2(outOfUse < inUse, qPrintable(name));
         }
+    }
+
+    void everyTabStopShowsItsFocus_data() { Rows(); }
+
+    void everyTabStopShowsItsFocus() {
+        QFETCH(QString, theme);
+        QFETCH(Scene, scene);
+        if (testing::NoKeyboardFocus()) {
+            QSKIP(testing::kNoKeyboardFocus);
+        }
+        Use(theme);
+        Session s;
+        QVERIFY(Reach(s, scene));
+        ui::Form* window = s.Window(SceneWindow(scene));
+        QVERIFY(window != nullptr);
+        QVERIFY(testing::Activate(window));
+        const QList<QWidget*> stops = TabStops(window);
+        QVERIFY(stops.size() >= 2);
+        QStringList faint;
+        for (QWidget* stop : stops) {
+            Farthest(stops, stop)->setFocus(Qt::TabFocusReason);
+            Session::Settle();
+            const QImage without = Picture(window);
+            stop->setFocus(Qt::TabFocusReason);
+            Session::Settle();
+            QVERIFY2(stop->hasFocus(), qPrintable(Id(stop)));
+            const QImage with = Picture(window);
+            const int thick = ThinnestFocusMark(without, with, stop->geometry());
+            Report(Id(stop) + " focus mark, px at its thinnest", thick);
+            if (thick < 2) {
+                faint << QString("%1: %2 px").arg(Id(stop)).arg(thick);
+            }
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable("focus thinner than 2 px: " + faint.join(", ")));
     }
 
 private:
