@@ -156,19 +156,13 @@ QPalette OnTableGround(QPalette palette) {
     };
     // Fusion's light palette, as Qt draws it on a desktop that gives no colours.
     constexpr Role kLight[] = {
-        {QPalette::Button, 0xefefef, 0xefefef},
-        {QPalette::Light, 0xffffff, 0xffffff},
-        {QPalette::Midlight, 0xcacaca, 0xcacaca},
-        {QPalette::Dark, 0x9f9f9f, 0xbebebe},
-        {QPalette::Mid, 0xb8b8b8, 0xb8b8b8},
-        {QPalette::Shadow, 0x767676, 0xb1b1b1},
-        {QPalette::Text, 0x000000, 0xbebebe},
-        {QPalette::BrightText, 0xffffff, 0xffffff},
-        {QPalette::ButtonText, 0x000000, 0xbebebe},
-        {QPalette::Base, 0xffffff, 0xefefef},
-        {QPalette::AlternateBase, 0xf7f7f7, 0xf7f7f7},
-        {QPalette::Highlight, 0x308cc6, 0x919191},
-        {QPalette::HighlightedText, 0xffffff, 0xffffff},
+        {QPalette::WindowText, 0x000000, 0xbebebe}, {QPalette::Button, 0xefefef, 0xefefef},
+        {QPalette::Light, 0xffffff, 0xffffff},      {QPalette::Midlight, 0xcacaca, 0xcacaca},
+        {QPalette::Dark, 0x9f9f9f, 0xbebebe},       {QPalette::Mid, 0xb8b8b8, 0xb8b8b8},
+        {QPalette::Shadow, 0x767676, 0xb1b1b1},     {QPalette::Text, 0x000000, 0xbebebe},
+        {QPalette::BrightText, 0xffffff, 0xffffff}, {QPalette::ButtonText, 0x000000, 0xbebebe},
+        {QPalette::Base, 0xffffff, 0xefefef},       {QPalette::AlternateBase, 0xf7f7f7, 0xf7f7f7},
+        {QPalette::Highlight, 0x308cc6, 0x919191},  {QPalette::HighlightedText, 0xffffff, 0xffffff},
     };
     for (const QPalette::ColorGroup group : kGroups) {
         for (const Role& r : kLight) {

@@ -57,7 +57,8 @@ void ShareLooks(QWidget* window);
 // is fixed too, or a desktop's dark or high-contrast theme would set white on light
 // grey: the palette comes back with the colours of the Fusion style's light palette, in
 // which the windows were designed, in every group and every role apart from the
-// window's own (Window, WindowText), the tool tips' and the links'. Controls the table
+// window's own colour (Window), the tool tips' and the links'. WindowText is among them:
+// the style draws a scroll bar's arrows in it, on the bar's light buttons. Controls the table
 // leaves wholly to the desktop (its other buttons) keep the desktop's colours.
 QPalette OnTableGround(QPalette palette);
 

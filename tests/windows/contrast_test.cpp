@@ -300,7 +300,9 @@ void CheckMarks(QWidget* control, Findings& findings) {
         };
         for (const auto& [part, name] : {std::pair{QStyle::SC_ScrollBarSubLine, "left arrow"},
                                          std::pair{QStyle::SC_ScrollBarAddLine, "right arrow"}}) {
-            findings.Check(QString("%1 %2").arg(id, name), TextContrast(image, rect(part)), kMark);
+            // The arrow inside the button, without the button's outline.
+            findings.Check(QString("%1 %2").arg(id, name),
+                           TextContrast(image, rect(part).adjusted(3, 3, -3, -3)), kMark);
         }
         const QRect thumb = rect(QStyle::SC_ScrollBarSlider);
         const QRgb groove = Ground(image, rect(QStyle::SC_ScrollBarGroove), thumb);
