@@ -179,8 +179,9 @@ korvane_test_mingw() {
 
 # The window tests on real window systems: X11 through a private Xvfb managed by openbox,
 # and Wayland through weston's headless backend. Each run starts its own server and stops it
-# however the tests end.
-KORVANE_DESKTOP_PACKAGES=(xvfb openbox x11-utils weston qt6-wayland)
+# however the tests end. On X11 the contrast test runs again in GTK's dark and inverse
+# high-contrast themes, which Qt's GTK 3 platform theme (qt6-gtk-platformtheme) reads.
+KORVANE_DESKTOP_PACKAGES=(xvfb openbox x11-utils weston qt6-wayland qt6-gtk-platformtheme)
 
 # What scripts/orca-check runs besides those: Orca and speech-dispatcher, the D-Bus
 # session and accessibility bus they talk over, pyatspi to find the controls, and

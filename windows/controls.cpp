@@ -5,9 +5,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
+#include <cmath>
 
 namespace korvane::ui {
 
@@ -129,9 +132,12 @@ CommandButton::CommandButton(QWidget* parent, const QString& name, const QRect& 
     setGeometry(rect);
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
+    // A face of the table's keeps black text, as in the light palette; out of use, the
+    // text greys into the face.
     if (back) {
-        QPalette p = palette();
+        QPalette p = OnTableGround(palette());
         p.setColor(QPalette::Button, *back);
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, back->darker(150));
         setPalette(SharedPalette(p));
     }
 }
@@ -156,9 +162,15 @@ ListBox::ListBox(QWidget* parent, const QString& name, const QRect& rect, const 
     // Names keep their trailing blanks; a line too long for the box is cut at its
     // edge rather than shortened with an ellipsis.
     setTextElideMode(Qt::ElideNone);
-    QPalette p = palette();
+    // The lines, the picked line and the list's own scroll bar stand on the table's
+    // colour.
+    QPalette p = OnTableGround(palette());
     p.setColor(QPalette::Base, back);
     p.setColor(QPalette::Text, fore);
+    // The picked line's text is black: white on the light palette's highlight stands out
+    // at 3.7:1 only, black at 5.7:1.
+    p.setColor(QPalette::Active, QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     // A disabled list keeps its colours but dims its lines, so it reads as out of use.
     p.setColor(QPalette::Disabled, QPalette::Text, fore.darker(200));
     setPalette(SharedPalette(p));
@@ -293,6 +305,8 @@ ScrollBar::ScrollBar(QWidget* parent, const QString& name, const QRect& rect, in
     // Qt's scroll bars invert the arrow keys by default; here Left lowers the value.
     setInvertedControls(false);
     setFocusPolicy(Qt::StrongFocus);
+    // Its outline is drawn from the window's colour, which the table fixes.
+    setPalette(SharedPalette(OnTableGround(palette())));
     connect(this, &QScrollBar::valueChanged, this, &ScrollBar::Change);
 }
 
@@ -334,12 +348,78 @@ void Announce(QWidget* window, const QString& text) {
         Qt::QueuedConnection);
 }
 
+namespace {
+
+constexpr int kRingGap = 1;
+constexpr int kRingWidth = 2;
+
+// Relative luminance, as contrast ratios are reckoned.
+double Luminance(QRgb rgb) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+
+} // namespace
+
+FocusRing::FocusRing(QWidget* window) : QFocusFrame(window) {
+    setObjectName("FocusRing");
+    hide();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget* /*old*/, QWidget* now) { Follow(now); });
+}
+
+void FocusRing::Follow(QWidget* focus) {
+    QWidget* window = parentWidget();
+    hide();
+    if (focus == nullptr || focus == window || focus->window() != window || !focus->isVisible()) {
+        return;
+    }
+    constexpr int margin = kRingGap + kRingWidth;
+    const QRect around = QRect(focus->mapTo(window, QPoint(0, 0)), focus->size())
+                             .adjusted(-margin, -margin, margin, margin);
+    // The ring is yellow where it lies on the window's maroon or on anything dark, and
+    // black where a light neighbour reaches under it (a count bar touches the list below
+    // it): either way it stands out at least 3:1 from what it covers.
+    ring_ = window->grab(around).toImage().convertToFormat(QImage::Format_ARGB32);
+    const double ratio = ring_.devicePixelRatio();
+    const QRect inner =
+        QRect(QPoint(0, 0), ring_.size())
+            .adjusted(std::lround(kRingWidth * ratio), std::lround(kRingWidth * ratio),
+                      -std::lround(kRingWidth * ratio), -std::lround(kRingWidth * ratio));
+    const double yellow = Luminance(colour::Yellow.rgb());
+    for (int y = 0; y < ring_.height(); ++y) {
+        for (int x = 0; x < ring_.width(); ++x) {
+            if (inner.contains(x, y)) {
+                ring_.setPixel(x, y, qRgba(0, 0, 0, 0));
+                continue;
+            }
+            const double beneath = Luminance(ring_.pixel(x, y));
+            const bool light = (yellow + 0.05) / (beneath + 0.05) < 3.0;
+            ring_.setPixel(x, y, light ? qRgb(0, 0, 0) : colour::Yellow.rgb());
+        }
+    }
+    setGeometry(around);
+    raise();
+    show();
+}
+
+void FocusRing::paintEvent(QPaintEvent* /*event*/) {
+    // The ring alone: what lies inside it shows through.
+    QPainter painter(this);
+    painter.drawImage(rect(), ring_);
+}
+
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& rect,
                         const QColor& back) {
     auto* box = new QCheckBox(parent);
     box->setObjectName(name);
     box->setGeometry(rect);
-    QPalette p = box->palette();
+    // The square and its tick stand on the table's colour.
+    QPalette p = OnTableGround(box->palette());
     p.setColor(QPalette::Window, back);
     box->setPalette(SharedPalette(p));
     box->setAutoFillBackground(true);

@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFocusFrame>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
@@ -133,6 +135,26 @@ void SetTabOrder(std::span<QWidget* const> widgets);
 // never after receiver is gone.
 QAction* AddMenuAction(QWidget* owner, const QString& text, QKeySequence::StandardKey keys,
                        Qt::ShortcutContext where, QObject* receiver, std::function<void()> handler);
+
+// A window's mark of the control that has the keyboard: a ring 2 px thick, 1 px off the
+// control's edge, where the style's own mark is 1 px of the desktop's highlight on a
+// button and nothing on an empty list. It is yellow on the window's maroon (10:1) in every
+// desktop theme, drawn over the edges of neighbours that touch the control, and black
+// over a light one. It shows while the window is active and one of its controls has the
+// focus. Made by the window, before its controls; a focus frame, which assistive
+// technology does not list among the controls.
+class FocusRing : public QFocusFrame {
+public:
+    explicit FocusRing(QWidget* window);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Follow(QWidget* focus);
+
+    QImage ring_; // the ring's pixels, transparent inside it
+};
 
 // A check box showing its box alone.
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& rect,

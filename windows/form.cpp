@@ -42,6 +42,7 @@ Form::Form(FormHost& host, AppState& state, FormId id, const QString& caption, i
     p.setColor(QPalette::Window, background);
     setPalette(SharedPalette(p));
     setAutoFillBackground(true);
+    new FocusRing(this);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -149,6 +149,30 @@ QPalette SharedPalette(const QPalette& palette) {
     return *palettes.insert(hash, shared);
 }
 
+QPalette OnTableGround(QPalette palette) {
+    struct Role {
+        QPalette::ColorRole role;
+        QRgb enabled, disabled;
+    };
+    // Fusion's light palette, as Qt draws it on a desktop that gives no colours.
+    constexpr Role kLight[] = {
+        {QPalette::WindowText, 0x000000, 0xbebebe}, {QPalette::Button, 0xefefef, 0xefefef},
+        {QPalette::Light, 0xffffff, 0xffffff},      {QPalette::Midlight, 0xcacaca, 0xcacaca},
+        {QPalette::Dark, 0x9f9f9f, 0xbebebe},       {QPalette::Mid, 0xb8b8b8, 0xb8b8b8},
+        {QPalette::Shadow, 0x767676, 0xb1b1b1},     {QPalette::Text, 0x000000, 0xbebebe},
+        {QPalette::BrightText, 0xffffff, 0xffffff}, {QPalette::ButtonText, 0x000000, 0xbebebe},
+        {QPalette::Base, 0xffffff, 0xefefef},       {QPalette::AlternateBase, 0xf7f7f7, 0xf7f7f7},
+        {QPalette::Highlight, 0x308cc6, 0x919191},  {QPalette::HighlightedText, 0xffffff, 0xffffff},
+    };
+    for (const QPalette::ColorGroup group : kGroups) {
+        for (const Role& r : kLight) {
+            palette.setColor(group, r.role,
+                             QColor::fromRgb(group == QPalette::Disabled ? r.disabled : r.enabled));
+        }
+    }
+    return palette;
+}
+
 void ShareLooks(QWidget* window) {
     // Parents before their children: a palette set on a parent resolves its children's
     // palettes anew, which then get theirs. A widget made with a shared palette keeps it.

@@ -51,6 +51,17 @@ QPalette SharedPalette(const QPalette& palette);
 // the window's controls are made.
 void ShareLooks(QWidget* window);
 
+// The colours of a control that stands on a ground its window table fixes: a list's
+// lines on its own colour, a check box or a count bar on the window's, a button on the
+// face the table gives it. The table fixes one colour of each pair there, so the other
+// is fixed too, or a desktop's dark or high-contrast theme would set white on light
+// grey: the palette comes back with the colours of the Fusion style's light palette, in
+// which the windows were designed, in every group and every role apart from the
+// window's own colour (Window), the tool tips' and the links'. WindowText is among them:
+// the style draws a scroll bar's arrows in it, on the bar's light buttons. Controls the table
+// leaves wholly to the desktop (its other buttons) keep the desktop's colours.
+QPalette OnTableGround(QPalette palette);
+
 // The bound InstallLook sets on Qt's pixmap cache (KiB), against Qt's 10 MiB: what a full
 // set of the windows puts in it at a scale factor of 2, with room to spare
 // (docs/performance.md gives the figures measured).
