@@ -70,6 +70,7 @@ sample::GameData Game() {
     return Checked([&] {
         auto* list = s.Control<QListWidget>(FormId::Main, "lstFleet2");
         QVERIFY(list != nullptr);
+        QVERIFY(Activate(s.Window(FormId::Main)));
         QGuiApplication::clipboard()->setText(text);
         list->setFocus();
         QTest::keySequence(list, QKeySequence::Paste);
@@ -175,6 +176,10 @@ private slots:
         Announcements heard;
         Session s(Game());
         QVERIFY(r.setup(s));
+        // A paste asks for the keyboard, and the clipboard with it.
+        if (QString(r.name).startsWith("a paste") && NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
+        }
         heard.Take();
         QVERIFY(r.act(s));
         QStringList expected = german ? r.german : r.english;
