@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <optional>
 
 namespace korvane::ui {
 
@@ -184,9 +185,10 @@ void Main::Load() {
         chkUseHull_->setChecked(true);
     }
     if (!state_.CatalogueLoaded()) {
+        // A load starts the fleets' history afresh, whether or not it works.
         const LoadResult result = LoadCatalogue(state_, GameDirectory());
-        ShowHistory();
         if (!result.ok) {
+            ShowHistory();
             lblError_->setText(LoadFaultText(result.fault));
             return;
         }
