@@ -88,7 +88,9 @@ void Play(Texts& texts) {
         s.Start();
         Collect(texts, "main", s.Window(FormId::Main));
         auto* fleet = s.Control<QListWidget>(FormId::Main, "lstFleet1");
-        if (fleet == nullptr) {
+        // The Paste keys reach a window only once it is active: on X11 the window
+        // manager makes it so in its own time.
+        if (fleet == nullptr || !Activate(s.Window(FormId::Main))) {
             return;
         }
         for (const QString refused : {"Dear ally, my fleet is ready.", "Scout\t1\t2\t3\n"}) {
@@ -197,7 +199,17 @@ private slots:
         Texts german;
         Play(german);
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(german.keys(), english.keys());
+        // Both plays must have come to the same places, and heard as much.
+        QStringList onlyOne;
+        for (const auto& [one, other, language] :
+             {std::tuple{&english, &german, "English"}, {&german, &english, "German"}}) {
+            for (auto at = one->cbegin(); at != one->cend(); ++at) {
+                if (!other->contains(at.key())) {
+                    onlyOne << QString("only in %1: %2: %3").arg(language, at.key(), at.value());
+                }
+            }
+        }
+        QVERIFY2(onlyOne.isEmpty(), qPrintable(onlyOne.join("\n")));
 
         QTranslator translation;
         QVERIFY(translation.load("korvane_de", ":/i18n"));
