@@ -278,7 +278,7 @@ dossier de ce programme.
     </message>
     <message>
         <source>Nothing pasted: line %1 has %2; a copied ship&apos;s first line is its name alone.</source>
-        <translation>Collage impossible&#xa0;: la ligne %1 compte %2&#xa0;; la première ligne d&apos;un vaisseau copié ne contient que son nom.</translation>
+        <translation>Collage impossible&#xa0;: la ligne %1 compte %2&#xa0;; un vaisseau copié n&apos;a que son nom en 1re ligne.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 has %2; a ship&apos;s cost is DUR, TRI, MOL, MC.</source>
