@@ -35,6 +35,16 @@ QString Run(const QString& program, const QStringList& arguments, bool* ok) {
     return *ok ? output : output + process.errorString();
 }
 
+// The arguments the build's korvane-lupdate target runs lupdate with, one a line in the
+// file the build writes, before the .ts files it names; empty when the file cannot be read.
+QStringList LupdateArguments() {
+    QFile file(QStringLiteral(KORVANE_LUPDATE_ARGUMENTS_FILE));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
 // A message of a .ts file, apart from the form lupdate writes, which its releases change.
 struct Message {
     QString context, source, translation, type; // type: "unfinished", or none
@@ -178,7 +188,8 @@ private slots:
         }
     }
 
-    // lupdate as the build's korvane-lupdate target runs it, on a copy.
+    // lupdate as the build's korvane-lupdate target runs it, with the same arguments, on
+    // a copy.
     void inStepWithTheSources_data() { translations_data(); }
     void inStepWithTheSources() {
         QFETCH(QString, language);
@@ -186,11 +197,10 @@ private slots:
         QVERIFY(scratch.isValid());
         const QString copy = scratch.filePath("korvane_" + language + ".ts");
         QVERIFY(QFile::copy(TsFile(language), copy));
+        const QStringList arguments = LupdateArguments();
+        QVERIFY2(!arguments.isEmpty(), KORVANE_LUPDATE_ARGUMENTS_FILE " holds no arguments");
         bool ok = false;
-        const QString said = Run(KORVANE_LUPDATE,
-                                 {"-silent", "-locations", "none", "-no-obsolete", "-I", kSourceDir,
-                                  kSourceDir + "/windows", kSourceDir + "/app", "-ts", copy},
-                                 &ok);
+        const QString said = Run(KORVANE_LUPDATE, arguments + QStringList{"-ts", copy}, &ok);
         QVERIFY2(ok, qPrintable(said));
         QVERIFY2(Messages(copy) == Messages(TsFile(language)),
                  qPrintable(QString("lupdate changes i18n/korvane_%1.ts: run the korvane-lupdate "
