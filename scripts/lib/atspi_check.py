@@ -21,9 +21,10 @@ import time
 
 import pyatspi
 
-from atspi_tree import descendants, window
+import atspi
+from atspi import application, by, descendants, focused, short, window
 
-# The main window's caption, as scripts/setup.sh makes it from the project's version.
+# The main window's caption, as scripts/lib/base.sh makes it from the project's version.
 CAPTION = os.environ["KORVANE_CAPTION"]
 
 failures = []
@@ -43,15 +44,12 @@ def keys(*names):
 
 
 def wait_for(find, what, seconds=20):
-    end = time.time() + seconds
-    while time.time() < end:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    print("  FAIL  no " + what)
-    failures.append("no " + what)
-    sys.exit(1)
+    return atspi.wait_for(find, what, seconds, lambda: failures.append("no " + what))
+
+
+def tab_to(win, name):
+    """Tabs until the control named name has the focus; that control."""
+    return atspi.tab_to(win, name, keys)
 
 
 def give_focus(title):
@@ -59,33 +57,6 @@ def give_focus(title):
     subprocess.run(["xdotool", "search", "--sync", "--name", "^%s$" % title, "windowfocus",
                     "--sync"], check=True, stdout=subprocess.DEVNULL)
     time.sleep(0.5)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Korvane":
-            return app
-    return None
-
-
-def short(name):
-    """A name up to its colon: a fleet's list adds its size and totals ("Fleet 1 ships: 0,
-    total ..."), the build window its hull."""
-    return name.split(":")[0] if name else name
-
-
-
-
-
-
-def focused(win):
-    """The control that has the focus. A list's current line says it is focused too, and
-    may go on saying so once the list has lost the focus: the control comes first."""
-    marked = [acc for acc in descendants(win) if acc.getState().contains(pyatspi.STATE_FOCUSED)]
-    controls = [acc for acc in marked if acc.getRole() != pyatspi.ROLE_LIST_ITEM]
-    if controls:
-        return controls[0]
-    return marked[0].parent if marked else None
 
 
 def value(acc):
@@ -114,13 +85,6 @@ def spoken(acc):
     return ", ".join(parts)
 
 
-def by(win, role, **wanted):
-    for acc in descendants(win):
-        if acc.getRole() == role and all(getattr(acc, k) == v for k, v in wanted.items()):
-            return acc
-    return None
-
-
 def tab_walk(win, names):
     """Tabs once round the window, starting on names[0]."""
     heard = [short(focused(win).name) if focused(win) else None]
@@ -145,16 +109,6 @@ def put_on_clipboard(text):
     subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text, text=True,
                    check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
     time.sleep(0.3)
-
-
-def tab_to(win, name):
-    """Tabs until the control named name has the focus; that control."""
-    for _ in range(30):
-        acc = focused(win)
-        if acc is not None and short(acc.name) == name:
-            return acc
-        keys("Tab")
-    return None
 
 
 def fleet_shown(win, fleet):

@@ -19,7 +19,8 @@ import time
 
 import pyatspi
 
-from atspi_tree import descendants, window
+import atspi
+from atspi import application, by, descendants, focused, window
 
 CAPTION = os.environ["KORVANE_CAPTION"]
 TRANSCRIPT = os.environ["TRANSCRIPT"]
@@ -99,48 +100,19 @@ def step(what, keys, expected, settle=1.0):
 
 
 def wait_for(find, what, seconds=20):
-    end = time.time() + seconds
-    while time.time() < end:
-        try:
-            found = find()
-        except Exception:  # an object gone while being read: try again
-            found = None
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    print("FAIL  no " + what)
-    print_transcript()
-    sys.exit(1)
+    """atspi.wait_for, with the transcript printed when nothing comes."""
+    return atspi.wait_for(find, what, seconds, print_transcript)
+
+
+def tab_to(win, name):
+    """Tabs until the control named name has the focus."""
+    return atspi.tab_to(win, name, press) is not None
 
 
 def print_transcript():
     print("\nWhat Orca spoke, in full:")
     for line in transcript().splitlines():
         print("    " + line)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Korvane":
-            return app
-    return None
-
-
-
-
-
-
-def by(win, role, **wanted):
-    for acc in descendants(win):
-        if acc.getRole() == role and all(getattr(acc, k) == v for k, v in wanted.items()):
-            return acc
-    return None
-
-
-def focused(win):
-    marked = [a for a in descendants(win) if a.getState().contains(pyatspi.STATE_FOCUSED)]
-    controls = [a for a in marked if a.getRole() != pyatspi.ROLE_LIST_ITEM]
-    return controls[0] if controls else None
 
 
 def label(win, description):
@@ -152,16 +124,6 @@ def costs(win, owner):
     """The four totals labels of owner ("Ship", "Fleet 1"), DUR, TRI, MOL and MC."""
     return ["%s %s" % (c, label(win, "%s %s total" % (owner, c))) for c in
             ("DUR", "TRI", "MOL", "MC")]
-
-
-def tab_to(win, name, limit=20):
-    """Tabs until the control named name has the focus."""
-    for _ in range(limit):
-        acc = focused(win)
-        if acc is not None and acc.name == name:
-            return True
-        press("Tab")
-    return False
 
 
 def figures(line):
