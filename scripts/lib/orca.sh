@@ -97,6 +97,12 @@ EOF
                 korvane=$!
                 status=0
                 /usr/bin/python3 "$CHECK" || status=$?
+                # Orca says why it did not start ("Another screen reader process is
+                # already running", where another check runs as the same user).
+                if [ $status -ne 0 ] && [ -s "$SCRATCH/orca.out" ]; then
+                    echo "What Orca printed:" >&2
+                    tail -n 20 "$SCRATCH/orca.out" >&2
+                fi
                 # Each is asked to end, and made to after five seconds.
                 for pid in $korvane $orca $speechd $bus; do
                     kill $pid 2>/dev/null
