@@ -103,6 +103,13 @@ def clipboard():
     return done.stdout if done.returncode == 0 else "(nothing: %s)" % done.stderr.strip()
 
 
+def show(text):
+    """Prints text read from the clipboard, a line a line, its tabs marked."""
+    print("    xclip -selection clipboard -o:")
+    for line in text.split("\n"):
+        print("      " + line.replace("\t", " <TAB> "))
+
+
 def put_on_clipboard(text):
     """What another X11 program does to offer text: xclip keeps the CLIPBOARD selection
     until another program takes it."""
@@ -122,6 +129,15 @@ def fleet_shown(win, fleet):
         label = by(win, pyatspi.ROLE_LABEL, description="Fleet %d %s total" % (fleet, column))
         totals.append(label.name if label is not None else "?")
     return lines, totals
+
+
+def pasted_into(win, fleet, text, key):
+    """Puts text on the clipboard, Tabs to the fleet's list and pastes with key; the fleet
+    as the window then shows it."""
+    put_on_clipboard(text)
+    check(tab_to(win, "Fleet %d ships" % fleet) is not None, "Tab reaches fleet %d's list" % fleet)
+    keys(key)
+    return fleet_shown(win, fleet)
 
 
 def shown_ship(build, beam_list, beams):
@@ -233,9 +249,7 @@ def main():
     # another program pastes it, against what the window shows.
     keys("ctrl+c")
     pasted = clipboard()
-    print("    xclip -selection clipboard -o:")
-    for line in pasted.split("\n"):
-        print("      " + line.replace("\t", " <TAB> "))
+    show(pasted)
     check(pasted == shown_ship(build, beam_list, most - 1),
           "the ship on the X11 clipboard is the ship as the window prices it")
 
@@ -258,26 +272,18 @@ def main():
                "Orbital Work Dock\t-3\t0\t7\t-8\r\n"
                "Total\t1\t5\t13\t42\r\n")
     fleet = (["Aldis Scout", "Orbital Work Dock"], ["1", "5", "13", "42"])
-    put_on_clipboard(offered)
-    check(tab_to(main_window, "Fleet 1 ships") is not None, "Tab reaches fleet 1's list")
-    keys("ctrl+v")
-    check(fleet_shown(main_window, 1) == fleet,
-          "a fleet put on the X11 clipboard by xclip pastes into fleet 1: %r" %
-          (fleet_shown(main_window, 1),))
+    shown = pasted_into(main_window, 1, offered, "ctrl+v")
+    check(shown == fleet, "a fleet put on the X11 clipboard by xclip pastes into fleet 1: %r" %
+          (shown,))
     keys("ctrl+c")
     copied = clipboard()
-    print("    xclip -selection clipboard -o:")
-    for line in copied.split("\n"):
-        print("      " + line.replace("\t", " <TAB> "))
+    show(copied)
     expected = "Fleet 1\tDUR\tTRI\tMOL\tMC\n" + offered.replace("\r\n", "\n").split("\n", 1)[1]
     check(copied == expected,
           "fleet 1 copied reaches the X11 clipboard as its text")
-    put_on_clipboard(copied)
-    check(tab_to(main_window, "Fleet 2 ships") is not None, "Tab reaches fleet 2's list")
-    keys("shift+Insert")
-    check(fleet_shown(main_window, 2) == fleet,
-          "that text put back by xclip pastes into fleet 2 by Shift+Insert: %r" %
-          (fleet_shown(main_window, 2),))
+    shown = pasted_into(main_window, 2, copied, "shift+Insert")
+    check(shown == fleet, "that text put back by xclip pastes into fleet 2 by Shift+Insert: %r" %
+          (shown,))
 
     # A text that is no fleet: refused, fleet 2 as it was, the sentence heard.
     put_on_clipboard("Meet at the third moon.")

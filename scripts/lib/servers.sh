@@ -126,16 +126,18 @@ korvane_start_weston() {
 # korvane_test_windows_on PLATFORM [CTEST OPTION...]: the window tests of the build
 # (label windows) on xcb or wayland, under servers started for them and stopped however
 # the tests end. Each test has a server to itself, with its own seat and keyboard focus;
-# KORVANE_TEST_SERVERS of them (the number of cores by default) run at once, each on
-# one of as many servers. CTest hands them out (a resource "displays", which
-# tests/windows/onplatform.cmake finds in its environment).
+# KORVANE_TEST_SERVERS of them (the number of cores by default, and no more than the
+# tests chosen) run at once, each on one of as many servers. CTest hands them out (a
+# resource "displays", which tests/windows/onplatform.cmake finds in its environment).
 korvane_test_windows_on() {
     local platform="$1"
     shift
     (
         trap korvane_stop_servers EXIT
-        local count="${KORVANE_TEST_SERVERS:-$(nproc)}" i logs="$KORVANE_BUILD/servers"
+        local count="${KORVANE_TEST_SERVERS:-$(nproc)}" chosen i logs="$KORVANE_BUILD/servers"
         local spec="$logs/displays.json" slots=""
+        chosen="$(cd "$KORVANE_BUILD" && ctest -N -L '^windows$' "$@" | sed -n 's/^Total Tests: //p')"
+        [ -n "$chosen" ] && [ "$chosen" -gt 0 ] && [ "$chosen" -lt "$count" ] && count="$chosen"
         rm -rf "$logs"
         mkdir -p "$logs"
         for ((i = 0; i < count; i++)); do
