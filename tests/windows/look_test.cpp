@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFocusFrame>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -40,7 +41,9 @@ QFont AsTheToolkitPicks(const QString& family, const QFont& like) {
 
 // Every widget of a window, by the object names and classes on its way from the window
 // (Qt's own parts of a control have no name: their place among their siblings tells
-// them apart), with its palette's cache key.
+// them apart), with its palette's cache key. The focus ring goes by its name alone: it
+// rises above its siblings, and so changes its place among them, when the window first
+// gets the focus, which the window system gives in its own time.
 QMap<QString, qint64> PaletteKeys(QWidget* window) {
     QMap<QString, qint64> keys;
     const std::function<void(QWidget*, const QString&)> walk = [&](QWidget* widget,
@@ -48,11 +51,16 @@ QMap<QString, qint64> PaletteKeys(QWidget* window) {
         keys.insert(path, widget->palette().cacheKey());
         int place = 0;
         for (QObject* child : widget->children()) {
-            if (auto* w = qobject_cast<QWidget*>(child)) {
-                walk(w, QString("%1/%2:%3#%4")
-                            .arg(path, w->objectName(), w->metaObject()->className())
-                            .arg(place++));
+            auto* w = qobject_cast<QWidget*>(child);
+            if (w == nullptr) {
+                continue;
             }
+            QString name =
+                QString("%1/%2:%3").arg(path, w->objectName(), w->metaObject()->className());
+            if (qobject_cast<QFocusFrame*>(w) == nullptr) {
+                name += QString("#%1").arg(place++);
+            }
+            walk(w, name);
         }
     };
     walk(window, window->objectName());
