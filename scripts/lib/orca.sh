@@ -12,6 +12,39 @@ source "$(dirname "${BASH_SOURCE[0]}")/servers.sh"
 KORVANE_ORCA_PACKAGES=("${KORVANE_X11_PACKAGES[@]}" orca speech-dispatcher dbus at-spi2-core
     python3-pyatspi xdotool)
 
+# korvane_speechd_transcript DIR TRANSCRIPT SOCKET: the configuration, in DIR/speechd, of
+# a speech-dispatcher on SOCKET that writes what it would speak into TRANSCRIPT, its log
+# in DIR. Its generic output module runs a command for each piece of text it would speak:
+# here the command appends the text to the transcript. Its sound goes to libao, which
+# finds no sound card and plays nothing (PulseAudio, the default, is not running, and a
+# module without sound does not load). The module writes the text in the charset of its
+# language and recodes a language it is not given to ISO-8859-1; Orca asks for its
+# locale's language, "c" under the C locale (lower-cased by speech-dispatcher 0.12), so
+# each language the check meets is listed as UTF-8.
+korvane_speechd_transcript() {
+    local dir="$1" transcript="$2" socket="$3"
+    : >"$transcript"
+    mkdir -p "$dir/speechd/modules"
+    cat >"$dir/speechd/speechd.conf" <<EOF
+CommunicationMethod "unix_socket"
+SocketPath "$socket"
+LogLevel 3
+LogDir "$dir"
+DefaultModule transcript
+AddModule "transcript" "sd_generic" "transcript.conf"
+DefaultLanguage "en"
+AudioOutputMethod "libao"
+EOF
+    cat >"$dir/speechd/modules/transcript.conf" <<EOF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> '$transcript'"
+AddVoice "en" "MALE1" "transcript"
+DefaultVoice "transcript"
+GenericLanguage "en" "english" "utf-8"
+GenericLanguage "de" "german" "utf-8"
+GenericLanguage "c" "english" "utf-8"
+EOF
+}
+
 # korvane_orca_check [de]: the check on the build's korvane; with "de", the first steps
 # of it with Korvane speaking German (Orca's own words, such as the roles of controls,
 # stay in Orca's language). Starts everything it needs for itself, apart from anything
@@ -49,34 +82,8 @@ korvane_orca_check() {
         mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
         chmod 700 "$XDG_RUNTIME_DIR"
 
-        # speech-dispatcher's generic output module runs a command for each piece of text it
-        # would speak: here the command appends the text to the transcript. Its sound goes to
-        # libao, which finds no sound card and plays nothing (PulseAudio, the default, is not
-        # running, and a module without sound does not load). The module writes the text in
-        # the charset of its language and recodes a language it is not given to ISO-8859-1;
-        # Orca asks for its locale's language, "c" under the C locale (lower-cased by
-        # speech-dispatcher 0.12), so each language the check meets is listed as UTF-8.
         transcript="$scratch/spoken.txt"
-        : >"$transcript"
-        mkdir -p "$scratch/speechd/modules"
-        cat >"$scratch/speechd/speechd.conf" <<EOF
-CommunicationMethod "unix_socket"
-SocketPath "$XDG_RUNTIME_DIR/speechd.sock"
-LogLevel 3
-LogDir "$scratch"
-DefaultModule transcript
-AddModule "transcript" "sd_generic" "transcript.conf"
-DefaultLanguage "en"
-AudioOutputMethod "libao"
-EOF
-        cat >"$scratch/speechd/modules/transcript.conf" <<EOF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> '$transcript'"
-AddVoice "en" "MALE1" "transcript"
-DefaultVoice "transcript"
-GenericLanguage "en" "english" "utf-8"
-GenericLanguage "de" "german" "utf-8"
-GenericLanguage "c" "english" "utf-8"
-EOF
+        korvane_speechd_transcript "$scratch" "$transcript" "$XDG_RUNTIME_DIR/speechd.sock"
         export SPEECHD_ADDRESS="unix_socket:$XDG_RUNTIME_DIR/speechd.sock"
 
         KORVANE="$KORVANE_BUILD/app/korvane" GAME="$scratch/game" KORVANE_CAPTION="$KORVANE_CAPTION" \
