@@ -3,7 +3,8 @@
 # What every script shares: where the tree is, the project's version and the main
 # window's caption, and installing what is missing from Debian's packages.
 # Sourced, not run; sourcing it twice does nothing the second time.
-[ -n "${KORVANE_ROOT:-}" ] && return 0
+[ -n "${KORVANE_LIB_BASE:-}" ] && return 0
+KORVANE_LIB_BASE=1
 
 KORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 KORVANE_LIB="$KORVANE_ROOT/scripts/lib"
