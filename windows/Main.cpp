@@ -349,7 +349,7 @@ void Main::ShowFleetChange(const FleetChange& change, const QString& said) {
 }
 
 void Main::cmdMainQuit_Click() {
-    host_.Unload(FormId::Main);
+    host_.End(FormId::Main);
 }
 
 } // namespace korvane::ui

@@ -3,7 +3,9 @@
 
 #include "windows/form.h"
 
+#include "costing/fleets.h"
 #include "windows/controls.h"
+#include "windows/endquestion.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -46,8 +48,11 @@ Form::Form(FormHost& host, AppState& state, FormId id, const QString& caption, i
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    event->accept();
-    host_.Unload(id_);
+    if (host_.End(id_)) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void Form::changeEvent(QEvent* event) {
@@ -133,6 +138,45 @@ bool FormHost::MayStandTogether(FormId a, FormId b) const {
     return std::any_of(standing_.begin(), standing_.end(), [&](const Pair& pair) {
         return (pair.window == a && pair.kept == b) || (pair.window == b && pair.kept == a);
     });
+}
+
+bool FormHost::EndDropsShips(FormId id) const {
+    for (const FormId other : {FormId::Main, FormId::HullList, FormId::BuildShip}) {
+        if ((other == id) != (Find(other) != nullptr)) {
+            return false;
+        }
+    }
+    for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+        if (!FleetEntries(state_, fleet).empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FormHost::End(FormId id) {
+    if (question_ != nullptr) {
+        question_->activateWindow();
+        return false;
+    }
+    if (!EndDropsShips(id)) {
+        Unload(id);
+        return true;
+    }
+    auto* question = new EndQuestion(Find(id), state_);
+    question_ = question;
+    connect(question, &QMessageBox::finished, this, [this, question, id] {
+        question_ = nullptr;
+        if (question->Ends()) {
+            Unload(id);
+        }
+    });
+    question->open();
+    return false;
+}
+
+EndQuestion* FormHost::Question() const {
+    return question_.data();
 }
 
 void FormHost::EndIfNoneLeft() {

@@ -9,7 +9,7 @@
 // being handled has finished, so a window may unload itself, or be unloaded by the
 // Load of another, from inside its own handlers. Unloading a window that is not open
 // does nothing. A later Show makes the window afresh, every control at its initial
-// state. The close box of a window unloads it.
+// state. The close box of a window ends it as End does.
 #pragma once
 
 #include "gamedata/appstate.h"
@@ -52,6 +52,7 @@ inline constexpr std::array<CycleRule, 6> kWindowCycle = {{
     {FormId::BuildShip, CycleMoment::Load, FormId::Main},
 }};
 
+class EndQuestion;
 class FormHost;
 
 class Form : public QWidget {
@@ -109,12 +110,25 @@ public:
     // The open window, or nullptr.
     Form* Find(FormId id) const;
 
+    // The player ends a window: its close box, the window manager's close (Alt+F4
+    // among them) or EXIT. The window unloads at once, unless that would leave no window
+    // while the fleets hold ships, which Korvane keeps nowhere once it ends: then the
+    // window stays, and a question over it asks first. Its answer to end unloads the
+    // window; Cancel, Escape and the question's own close box leave everything as it
+    // was. While the question stands, a further end asks nothing more. Whether the
+    // window unloaded now. A window unloaded by the window cycle asks nothing.
+    bool End(FormId id);
+    // The question End has put up and the player not yet answered, or nullptr.
+    EndQuestion* Question() const;
+
 signals:
     // No window is left once the current event has finished: the program ends.
     void AllUnloaded();
 
 private:
     void EndIfNoneLeft();
+    // Whether unloading the window would end the program with ships in the fleets.
+    bool EndDropsShips(FormId id) const;
 
     struct Pair {
         FormId window;
@@ -126,6 +140,7 @@ private:
     std::array<QPointer<Form>, 3> open_;
     std::vector<Pair> standing_;            // pairs the cycle left open together
     std::vector<QPointer<Form>> unloading_; // hidden, destroyed once their event ends
+    QPointer<EndQuestion> question_;        // asked by End, not yet answered
 };
 
 } // namespace korvane::ui

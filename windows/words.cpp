@@ -274,4 +274,25 @@ QString RedoneText(const FleetChange& change, const AppState& state) {
     return Words::tr("Redone: %1. %2").arg(ChangeText(change), FleetSaid(state, change.Fleet));
 }
 
+QString EndQuestionText(const AppState& state) {
+    int ships = 0;
+    for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+        ships += static_cast<int>(FleetEntries(state, fleet).size());
+    }
+    QString text =
+        Words::tr("If Korvane ends now, %n ship(s) in your fleets will be gone:", nullptr, ships);
+    for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+        if (const auto count = static_cast<int>(FleetEntries(state, fleet).size()); count > 0) {
+            text += '\n' + Words::tr("Fleet %1: %n ship(s)", nullptr, count).arg(fleet);
+        }
+    }
+    return text;
+}
+
+QString EndQuestionNote() {
+    return Words::tr("Korvane keeps nothing once it ends. To keep a fleet, choose Cancel: Copy "
+                     "Fleet, on the fleet's list in the main window, keeps it as text to paste in "
+                     "again later.");
+}
+
 } // namespace korvane::ui

@@ -82,4 +82,13 @@ QString RedoEntryText(const FleetChange* next);
 QString UndoneText(const FleetChange& change, const AppState& state);
 QString RedoneText(const FleetChange& change, const AppState& state);
 
+// The question asked before an end of the program that would drop the ships of the
+// fleets: how many will be gone, then a line for each fleet that holds ships ("If
+// Korvane ends now, 14 ships in your fleets will be gone:", "Fleet 1: 12 ships",
+// "Fleet 3: 2 ships"), the lines apart by line feeds.
+QString EndQuestionText(const AppState& state);
+// What it says besides: that Korvane keeps nothing once it ends, and how Copy Fleet
+// keeps a fleet as text.
+QString EndQuestionNote();
+
 } // namespace korvane::ui

@@ -18,6 +18,7 @@
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace korvane::testing {
 
@@ -189,6 +190,51 @@ bool Session::CloseBox(FormId id) {
     form->close();
     Settle();
     return true;
+}
+
+bool Session::WindowManagerClose(FormId id) {
+    ui::Form* form = Window(id);
+    if (!Ready(form, "window to close")) {
+        return false;
+    }
+    if (form->windowHandle() == nullptr) {
+        return Fail("the window has no handle");
+    }
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        form->windowHandle());
+    Settle();
+    return true;
+}
+
+ui::EndQuestion* Session::Question() const {
+    ui::EndQuestion* question = host_->Question();
+    return question != nullptr && question->isVisible() ? question : nullptr;
+}
+
+bool Session::AnswerQuestion(Qt::Key key) {
+    ui::EndQuestion* question = Question();
+    if (!Ready(question, "question to answer")) {
+        return false;
+    }
+    QWidget* focus = question->focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : question, key);
+    Settle();
+    return true;
+}
+
+bool Session::EndKorvane(bool byExit) {
+    // Two windows may stand together: the first to go is no end.
+    for (int window = 0; window < 3 && !Open().isEmpty() && !QTest::currentTestFailed(); ++window) {
+        if (byExit && Open().contains(FormId::Main)) {
+            Click(FormId::Main, "cmdMainQuit");
+        } else {
+            CloseBox(Open().first());
+        }
+        if (ui::EndQuestion* question = Question()) {
+            Click(question->EndKorvane());
+        }
+    }
+    return Ended();
 }
 
 QList<Way> Ways(QKeySequence::StandardKey what) {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "support/gamedir.h"
+#include "windows/endquestion.h"
 #include "windows/form.h"
 
 #include <QAccessible>
@@ -111,6 +112,19 @@ public:
     bool PickLine(QListWidget* list, int row);
     bool Key(QWidget* widget, Qt::Key key);
     bool CloseBox(FormId id);
+    // The close the window manager sends, for its close box or Alt+F4, as the platform
+    // hands it to the window.
+    bool WindowManagerClose(FormId id);
+
+    // The question an end put up and the player has not answered, or nullptr.
+    ui::EndQuestion* Question() const;
+    // Answers the question with a key, as a player does, to the control with the focus
+    // (the question itself where the window system gives it none); fails the test when
+    // no question stands.
+    bool AnswerQuestion(Qt::Key key);
+    // Ends Korvane, asked or not: EXIT or the close box of each open window in turn,
+    // answering the question to end if one comes up. Whether the program ended.
+    bool EndKorvane(bool byExit = false);
 
     // Whether the program has ended (no window left).
     bool Ended() const { return ended_.count() > 0; }
