@@ -149,6 +149,21 @@ Verzeichnis dieses Programms.
     </message>
 </context>
 <context>
+    <name>korvane::ui::EndQuestion</name>
+    <message>
+        <source>Exit Korvane?</source>
+        <translation>Korvane beenden?</translation>
+    </message>
+    <message>
+        <source>Exit Korvane</source>
+        <translation>Korvane beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Main</name>
     <message>
         <source>Show %1 hulls</source>
@@ -412,6 +427,24 @@ Verzeichnis dieses Programms.
     <message>
         <source>Pasted %1 ships into Fleet %2. %3</source>
         <translation>%1 Schiffe in Flotte %2 eingefügt. %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>If Korvane ends now, %n ship(s) in your fleets will be gone:</source>
+        <translation>
+            <numerusform>Wenn Korvane jetzt endet, ist %n Schiff deiner Flotten verloren:</numerusform>
+            <numerusform>Wenn Korvane jetzt endet, sind %n Schiffe deiner Flotten verloren:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fleet %1: %n ship(s)</source>
+        <translation>
+            <numerusform>Flotte %1: %n Schiff</numerusform>
+            <numerusform>Flotte %1: %n Schiffe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Korvane keeps nothing once it ends. To keep a fleet, choose Cancel: Copy Fleet, on the fleet&apos;s list in the main window, keeps it as text to paste in again later.</source>
+        <translation>Korvane behält nichts, wenn es endet. Um eine Flotte zu behalten, wähle Abbrechen: „Flotte kopieren“ in der Liste der Flotte im Hauptfenster behält sie als Text, den du später wieder einfügen kannst.</translation>
     </message>
 </context>
 <context>

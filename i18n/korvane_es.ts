@@ -149,6 +149,21 @@ carpeta de este programa.
     </message>
 </context>
 <context>
+    <name>korvane::ui::EndQuestion</name>
+    <message>
+        <source>Exit Korvane?</source>
+        <translation>¿Salir de Korvane?</translation>
+    </message>
+    <message>
+        <source>Exit Korvane</source>
+        <translation>Salir de Korvane</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Main</name>
     <message>
         <source>Show %1 hulls</source>
@@ -412,6 +427,24 @@ carpeta de este programa.
     <message>
         <source>Pasted %1 ships into Fleet %2. %3</source>
         <translation>Se han pegado %1 naves en la Flota %2. %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>If Korvane ends now, %n ship(s) in your fleets will be gone:</source>
+        <translation>
+            <numerusform>Si Korvane se cierra ahora, se perderá %n nave de tus flotas:</numerusform>
+            <numerusform>Si Korvane se cierra ahora, se perderán %n naves de tus flotas:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fleet %1: %n ship(s)</source>
+        <translation>
+            <numerusform>Flota %1: %n nave</numerusform>
+            <numerusform>Flota %1: %n naves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Korvane keeps nothing once it ends. To keep a fleet, choose Cancel: Copy Fleet, on the fleet&apos;s list in the main window, keeps it as text to paste in again later.</source>
+        <translation>Korvane no guarda nada al cerrarse. Para guardar una flota, elige Cancelar: «Copiar la Flota», en la lista de la flota de la ventana principal, la guarda como texto para pegarla más tarde.</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,21 @@ dossier de ce programme.
     </message>
 </context>
 <context>
+    <name>korvane::ui::EndQuestion</name>
+    <message>
+        <source>Exit Korvane?</source>
+        <translation>Quitter Korvane&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Exit Korvane</source>
+        <translation>Quitter Korvane</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Main</name>
     <message>
         <source>Show %1 hulls</source>
@@ -411,6 +426,24 @@ dossier de ce programme.
     <message>
         <source>Pasted %1 ships into Fleet %2. %3</source>
         <translation>%1 vaisseaux collés dans la flotte %2. %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>If Korvane ends now, %n ship(s) in your fleets will be gone:</source>
+        <translation>
+            <numerusform>Si Korvane se ferme maintenant, %n vaisseau de vos flottes sera perdu&#xa0;:</numerusform>
+            <numerusform>Si Korvane se ferme maintenant, %n vaisseaux de vos flottes seront perdus&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fleet %1: %n ship(s)</source>
+        <translation>
+            <numerusform>Flotte %1&#xa0;: %n vaisseau</numerusform>
+            <numerusform>Flotte %1&#xa0;: %n vaisseaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Korvane keeps nothing once it ends. To keep a fleet, choose Cancel: Copy Fleet, on the fleet&apos;s list in the main window, keeps it as text to paste in again later.</source>
+        <translation>Korvane ne garde rien une fois fermé. Pour garder une flotte, choisissez Annuler&#xa0;: «&#xa0;Copier la flotte&#xa0;», dans la liste de la flotte de la fenêtre principale, la garde sous forme de texte, à coller plus tard.</translation>
     </message>
 </context>
 <context>

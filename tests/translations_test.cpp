@@ -70,8 +70,11 @@ QList<Message> Messages(const QString& path) {
         } else if (ts.name() == u"source") {
             source = ts.readElementText();
         } else if (ts.name() == u"translation") {
+            // A counted sentence ("%n ship(s)") holds a form for each way its language
+            // counts: here one a line.
             const QString type = ts.attributes().value("type").toString();
-            messages.append({context, source, ts.readElementText(), type});
+            messages.append({context, source,
+                             ts.readElementText(QXmlStreamReader::IncludeChildElements), type});
         }
     }
     if (ts.hasError()) {
