@@ -3,9 +3,10 @@
 
 // Seeded random player actions on the live windows, 12,000 in six rows: clicks on any
 // enabled control, list picks by mouse and keyboard, scroll bar moves, Tab and arrow
-// keys, Undo and Redo by their keys; the close box and EXIT only at the end. After
-// every action the fleets, the fleet lists and totals, the ship's cost and the open
-// windows must agree, and the fleets must have changed exactly as the action says: an
+// keys, Undo and Redo by their keys; ends (EXIT, the close box, the window manager's
+// close) with ships in the fleets, which must ask and are answered Cancel, and an end
+// answered to end only at the last. After every action the fleets, the fleet lists and
+// totals, the ship's cost and the open windows must agree, and the fleets must have changed exactly as the action says: an
 // add by the ship as shown (or not at all, the build window saying why), a delete by
 // the picked line, an Undo or Redo as a model of the fleets after each change says.
 //
@@ -133,10 +134,48 @@ Fleets Expected(const Before& before, Session& s, const QString& pressed, QStrin
     return fleets;
 }
 
+// An end of the program by EXIT, the close box or the window manager's close, where
+// the player has ships and one window stands, so that the end must ask: answered
+// Cancel, by Escape or a click. Sets pressed to "end", or "end unasked" when no question
+// came up.
+QString EndAnsweredCancel(Session& s, std::mt19937& random, QString& pressed) {
+    const FormId id = s.Open().first();
+    const unsigned how = random() % 3;
+    QString what;
+    if (how == 0 && id == FormId::Main) {
+        s.Click(FormId::Main, "cmdMainQuit");
+        what = "EXIT";
+    } else if (how == 1) {
+        s.WindowManagerClose(id);
+        what = "the window manager's close";
+    } else {
+        s.CloseBox(id);
+        what = "the close box";
+    }
+    if (s.Question() == nullptr) {
+        pressed = "end unasked";
+        return what;
+    }
+    pressed = "end";
+    if (random() % 2 == 0) {
+        s.AnswerQuestion(Qt::Key_Escape);
+        return what + " answered by Escape";
+    }
+    s.Click(s.Question()->Cancel());
+    return what + " answered Cancel";
+}
+
 // One random action; returns what was done, for the failure message, and sets
 // pressed to the name of the button it pressed, if any.
 QString Act(Session& s, std::mt19937& random, QString& pressed) {
     pressed.clear();
+    // Now and then an end, where it must ask: the fleets hold ships and no other window
+    // would be left.
+    const Fleets fleets = FleetsOf(s.state());
+    if (random() % 40 == 0 && s.Open().size() == 1 &&
+        std::any_of(fleets.begin(), fleets.end(), [](const auto& f) { return !f.isEmpty(); })) {
+        return EndAnsweredCancel(s, random, pressed);
+    }
     QList<QWidget*> controls;
     for (const FormId id : s.Open()) {
         for (QWidget* w : s.Window(id)->findChildren<QWidget*>()) {
@@ -267,6 +306,10 @@ QString Broken(Session& s, const std::optional<KeptPair>& kept) {
             state.FleetCount[static_cast<std::size_t>(f - 1)] > kFleetRoom) {
             return QString("fleet %1 count %2").arg(f).arg(state.FleetCount[f - 1]);
         }
+    }
+    // Only an end asks, and each end here is answered.
+    if (s.Question() != nullptr) {
+        return "a question stands";
     }
     const QList<FormId> open = s.Open();
     // One window at a time, or a pair the window cycle keeps together.
@@ -438,6 +481,20 @@ private slots:
                 QFAIL(qPrintable(
                     QString("seed %1 step %2: %3 failed").arg(seed).arg(step).arg(done)));
             }
+            if (pressed.startsWith("end")) {
+                QVERIFY2(pressed == "end", qPrintable(QString("seed %1 step %2: %3 ended Korvane "
+                                                              "with ships in the fleets unasked")
+                                                          .arg(seed)
+                                                          .arg(step)
+                                                          .arg(done)));
+                for (const FormId id : {FormId::Main, FormId::HullList, FormId::BuildShip}) {
+                    QVERIFY2(s.Window(id) == before.windows[static_cast<std::size_t>(id)],
+                             qPrintable(QString("seed %1 step %2: %3 changed the windows")
+                                            .arg(seed)
+                                            .arg(step)
+                                            .arg(done)));
+                }
+            }
             QString message;
             bool reloaded = false;
             Fleets expected = Expected(before, s, pressed, message, reloaded);
@@ -468,16 +525,9 @@ private slots:
                 qPrintable(
                     QString("seed %1 step %2 after %3: %4").arg(seed).arg(step).arg(done, broken)));
         }
-        // The end: close whatever is open, by EXIT or by the close box.
-        while (!s.Open().isEmpty()) {
-            const FormId id = s.Open().first();
-            if (id == FormId::Main && (seed % 2) == 0) {
-                s.Click(FormId::Main, "cmdMainQuit");
-            } else {
-                s.CloseBox(id);
-            }
-        }
-        QVERIFY(s.Ended());
+        // The end: close whatever is open, by EXIT or by the close box, answering the
+        // question to end where one comes up.
+        QVERIFY(s.EndKorvane((seed % 2) == 0));
     }
 };
 

@@ -81,6 +81,8 @@ constexpr const char* kFleetTwo = "Fleet 2 ships: 2, total DUR -4, TRI 62, MOL 7
 } // namespace
 
 Q_DECLARE_METATYPE(HullSpec)
+using FleetSizes = std::array<int, kFleetCount>;
+Q_DECLARE_METATYPE(FleetSizes)
 
 class WordsTest : public QObject {
     Q_OBJECT
@@ -188,6 +190,43 @@ private slots:
         QFETCH(QString, said);
         QFETCH(QString, text);
         QCOMPARE(said, text);
+    }
+
+    // The question before an end counts the ships of all the fleets, then names each
+    // fleet that holds any with its count, in order; an empty fleet is not named. (The
+    // English counts are matched up to the word "ship", whose plural form comes from
+    // the English translation.)
+    void endQuestion_data() {
+        QTest::addColumn<FleetSizes>("ships");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("fleets 1 and 3")
+            << FleetSizes{2, 0, 1}
+            << QStringList{"If Korvane ends now, 3 ship", "Fleet 1: 2 ship", "Fleet 3: 1 ship"};
+        QTest::newRow("one ship in fleet 2")
+            << FleetSizes{0, 1, 0} << QStringList{"If Korvane ends now, 1 ship", "Fleet 2: 1 ship"};
+        QTest::newRow("every fleet full")
+            << FleetSizes{kFleetRoom, kFleetRoom, kFleetRoom}
+            << QStringList{"If Korvane ends now, 150 ship", "Fleet 1: 50 ship", "Fleet 2: 50 ship",
+                           "Fleet 3: 50 ship"};
+    }
+    void endQuestion() {
+        QFETCH(FleetSizes, ships);
+        QFETCH(QStringList, lines);
+        AppState state;
+        state.HullTable[0].Name = "Odd %1 Hull                   ";
+        state.SelectedHull = 1;
+        for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+            for (int n = 0; n < ships[static_cast<std::size_t>(fleet - 1)]; ++n) {
+                QVERIFY(AddToFleet(state, fleet, {1, 2, 3, 4}).added);
+            }
+        }
+        const QStringList said = EndQuestionText(state).split('\n');
+        QCOMPARE(said.size(), lines.size());
+        for (qsizetype line = 0; line < said.size(); ++line) {
+            QVERIFY2(said[line].startsWith(lines[line]), qPrintable(said[line]));
+        }
+        QVERIFY(said.front().endsWith("in your fleets will be gone:"));
+        QVERIFY(!EndQuestionNote().isEmpty());
     }
 
     // The refusals that name a limit of the core name the limit it has.
