@@ -6,6 +6,7 @@
 // DejaVu's core faces alone, and in each language Korvane speaks (LANGUAGE). Each window is checked
 // with the texts the sample game puts in it: every race's hull list, every hull on the build
 // window, every part picked.
+#include "costing/fleets.h"
 #include "driver.h"
 #include "gamedata/roster.h"
 #include "windows/words.h"
@@ -14,6 +15,8 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextLayout>
@@ -76,10 +79,25 @@ QString Misfit(QWidget* w) {
         }
         const QFontMetrics fm(label->font());
         const QRect room = label->contentsRect();
-        if (!label->wordWrap()) {
+        if (!label->wordWrap() && !text.contains('\n')) {
             return LineMisfit(fm, room, label->alignment(), text);
         }
-        for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+        if (!label->wordWrap()) {
+            // Lines apart by line feeds, each whole.
+            const QRect lines = fm.boundingRect(room, int(label->alignment()), text);
+            if (lines.left() < room.left() || lines.right() > room.right() ||
+                lines.top() < room.top() || lines.bottom() > room.bottom()) {
+                return QString("\"%1\" takes %2x%3 px, room %4x%5")
+                    .arg(text)
+                    .arg(lines.width())
+                    .arg(lines.height())
+                    .arg(room.width())
+                    .arg(room.height());
+            }
+            return {};
+        }
+        static const QRegularExpression blanks("\\s+");
+        for (const QString& word : text.split(blanks, Qt::SkipEmptyParts)) {
             if (fm.horizontalAdvance(word) > room.width()) {
                 return QString("word \"%1\" is %2 px wide, room %3")
                     .arg(word)
@@ -247,6 +265,38 @@ private slots:
         }
         misfits.removeDuplicates();
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("\n")));
+    }
+
+    // The question before an end, with the widest counts it can name: every fleet full.
+    // Its texts fit, and it fits the screen.
+    void endQuestion() {
+        Session s;
+        s.Start();
+        const FleetShip ship{.Name = std::string(kShipNameWidth, 'W'), .MC = 1};
+        const std::vector<FleetShip> full(kFleetRoom, ship);
+        for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+            QVERIFY(AppendToFleet(s.state(), fleet, full).appended);
+        }
+        s.Click(FormId::Main, "cmdMainQuit");
+        ui::EndQuestion* question = s.Question();
+        QVERIFY(question != nullptr);
+        QStringList misfits;
+        for (QWidget* w : question->findChildren<QWidget*>()) {
+            if (const QString why = Misfit(w); !why.isEmpty()) {
+                misfits << QString("%1 (%2): %3").arg(Id(w), QFontInfo(w->font()).family(), why);
+            }
+        }
+        const QRect screen = question->screen()->availableGeometry();
+        if (question->width() > screen.width() || question->height() > screen.height()) {
+            misfits << QString("the question is %1x%2, the screen %3x%4")
+                           .arg(question->width())
+                           .arg(question->height())
+                           .arg(screen.width())
+                           .arg(screen.height());
+        }
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("\n")));
+        QVERIFY(s.AnswerQuestion(Qt::Key_Escape));
+        QVERIFY(s.Question() == nullptr);
     }
 
     // Each race's hull list.
