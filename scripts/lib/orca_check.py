@@ -250,7 +250,51 @@ def main():
          ["ctrl+z"],
          ["Undone", "Delete %s from Fleet 1" % names[armed], "Fleet 1 ships 1"] + ship)
 
+    # With a ship in fleet 1, an end asks first: Alt+F4, the window manager's close, and
+    # then EXIT put up the question, which Orca says, its lines as the question shows
+    # them; Escape answers Cancel and keeps Korvane open, with its ship.
+    ending(app, ["alt+F4"], "Alt+F4")
+    tab_to(main_window, "Exit Korvane")
+    quiet(0, 1.0)
+    ending(app, ["space"], "EXIT")
+
     return ended("Every step was spoken")
+
+
+QUESTION = "Exit Korvane?"
+
+
+def ending(app, keys, what):
+    """Ends Korvane by keys with a ship in fleet 1: Orca must say the question, its
+    counts and its answers; Escape keeps Korvane and the ship."""
+    since = len(transcript())
+    press(*keys)
+    question = wait_for(lambda: window(app, QUESTION), "the question before the end")
+    lines = [line for label in descendants(question) if label.getRole() == pyatspi.ROLE_LABEL
+             for line in (label.name or "").splitlines() if line.strip()]
+    counted = [line for line in lines if re.search(r"\d", line)]
+    expected = [QUESTION] + counted + ["Korvane keeps nothing once it ends", "Cancel"]
+    verdict("%s asks before the end: the question, its counts and Cancel (%s)" %
+            (what, " ".join(keys)), quiet(since, 1.5, expected=expected), expected)
+    if len(counted) < 2:
+        print("FAIL  the question names no counts: " + " / ".join(lines))
+        failures.append("the question's counts")
+
+    since = len(transcript())
+    press("Escape")
+    main_window = wait_for(lambda: window(app, CAPTION) if window(app, QUESTION) is None
+                           else None, "the main window without the question")
+    expected = ["Fleet 1 ships 1"] if what == "Alt+F4" else ["Exit Korvane"]
+    heard = quiet(since, 1.5, expected=expected)
+    verdict("Escape keeps Korvane open, the focus back where it was", heard, expected)
+    fleet = by(main_window, pyatspi.ROLE_LIST, name=next(
+        (acc.name for acc in descendants(main_window) if acc.getRole() == pyatspi.ROLE_LIST and
+         acc.name.startswith("Fleet 1 ships")), ""))
+    ok = fleet is not None and fleet.name.startswith("Fleet 1 ships: 1,") and fleet.childCount == 1
+    print(("ok    " if ok else "FAIL  ") + "Korvane runs, fleet 1 holds its ship: " +
+          (fleet.name if fleet is not None else "no fleet 1"))
+    if not ok:
+        failures.append("Korvane after Escape")
 
 
 def main_german():

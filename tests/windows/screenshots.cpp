@@ -3,7 +3,8 @@
 
 // korvane-screenshots DIR [SUFFIX]: plays a short build on the sample game, offscreen,
 // in the desktop's language, and saves a picture of each window into DIR (main.png,
-// hull-list.png, build-ship.png; with a suffix such as -de, main-de.png...).
+// hull-list.png, build-ship.png, and end-question.png of the question EXIT asks with
+// those ships in the fleets; with a suffix such as -de, main-de.png...).
 #include "driver.h"
 
 #include <QApplication>
@@ -51,5 +52,12 @@ int main(int argc, char** argv) {
     saved = Save(s, FormId::HullList, out + "/hull-list" + suffix + ".png") && saved;
     s.Click(FormId::HullList, "cmdHullQuit");
     saved = Save(s, FormId::Main, out + "/main" + suffix + ".png") && saved;
+    s.Click(FormId::Main, "cmdMainQuit");
+    const QString question = out + "/end-question" + suffix + ".png";
+    if (s.Question() == nullptr || !s.Question()->grab().save(question)) {
+        std::cerr << "korvane-screenshots: cannot save " << question.toStdString() << '\n';
+        saved = false;
+    }
+    s.AnswerQuestion(Qt::Key_Escape);
     return saved ? 0 : 1;
 }
