@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -208,7 +209,16 @@ bool Session::WindowManagerClose(FormId id) {
 
 ui::EndQuestion* Session::Question() const {
     ui::EndQuestion* question = host_->Question();
-    return question != nullptr && question->isVisible() ? question : nullptr;
+    if (question == nullptr || !question->isVisible()) {
+        return nullptr;
+    }
+    // A window system takes a click or a key only once it has put the question on
+    // screen, which a loaded one does in its own time.
+    if (question->windowHandle() != nullptr && !question->windowHandle()->isExposed() &&
+        !QTest::qWaitForWindowExposed(question)) {
+        Fail("the question did not come on screen");
+    }
+    return question;
 }
 
 bool Session::AnswerQuestion(Qt::Key key) {
