@@ -9,6 +9,7 @@
 #include "driver.h"
 #include "windows/words.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <fstream>
 #include <iterator>
@@ -107,6 +108,13 @@ Kept KeptOf(Session& s, FormId window) {
         QCOMPARE(question->defaultButton(), question->Cancel());
         QCOMPARE(question->escapeButton(), static_cast<QAbstractButton*>(question->Cancel()));
         QVERIFY(question->Cancel()->isVisible() && question->EndKorvane()->isVisible());
+        // A screen reader meets a question, named by its caption, whose text it reads.
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(question);
+        QVERIFY(said != nullptr);
+        QVERIFY2(said->role() == QAccessible::AlertMessage || said->role() == QAccessible::Dialog,
+                 qPrintable(QString::number(said->role(), 16)));
+        QCOMPARE(said->text(QAccessible::Name), question->windowTitle());
+        QVERIFY(!question->windowTitle().isEmpty());
         QCOMPARE(s.Open(), QList<FormId>{window});
         QVERIFY(s.Window(window)->isVisible());
         QVERIFY(!s.Ended());
