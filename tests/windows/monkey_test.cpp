@@ -6,9 +6,10 @@
 // keys, Undo and Redo by their keys; ends (EXIT, the close box, the window manager's
 // close) with ships in the fleets, which must ask and are answered Cancel, and an end
 // answered to end only at the last. After every action the fleets, the fleet lists and
-// totals, the ship's cost and the open windows must agree, and the fleets must have changed exactly as the action says: an
-// add by the ship as shown (or not at all, the build window saying why), a delete by
-// the picked line, an Undo or Redo as a model of the fleets after each change says.
+// totals, the ship's cost and the open windows must agree, and the fleets must have
+// changed exactly as the action says: an add by the ship as shown (or not at all, the
+// build window saying why), a delete by the picked line, an Undo or Redo as a model of
+// the fleets after each change says, an end answered Cancel not at all.
 //
 // A failure names its row and step; run `monkey_test randomPlay:<row>` to replay it.
 #include "costing/fleets.h"
