@@ -253,27 +253,26 @@ def main():
     # With a ship in fleet 1, an end asks first: Alt+F4, the window manager's close, and
     # then EXIT put up the question, which Orca says, its lines as the question shows
     # them; Escape answers Cancel and keeps Korvane open, with its ship.
-    ending(app, ["alt+F4"], "Alt+F4")
+    fleet_one_kept(ending(app, ["alt+F4"], "Alt+F4", CAPTION, ["Fleet 1 ships 1"]))
     tab_to(main_window, "Exit Korvane")
     quiet(0, 1.0)
-    ending(app, ["space"], "EXIT")
+    fleet_one_kept(ending(app, ["space"], "EXIT", CAPTION, ["Exit Korvane"]))
 
     return ended("Every step was spoken")
 
 
-QUESTION = "Exit Korvane?"
-
-
-def ending(app, keys, what):
-    """Ends Korvane by keys with a ship in fleet 1: Orca must say the question, its
-    counts and its answers; Escape keeps Korvane and the ship."""
+def ending(app, keys, what, back, after, question="Exit Korvane?",
+           note="Korvane keeps nothing once it ends", cancel="Cancel"):
+    """Ends Korvane by keys with ships in the fleets: Orca must say the question (its
+    caption, its lines with counts, its note and Cancel); Escape must leave the window
+    captioned back open, Orca saying the after pieces; that window."""
     since = len(transcript())
     press(*keys)
-    question = wait_for(lambda: window(app, QUESTION), "the question before the end")
-    lines = [line for label in descendants(question) if label.getRole() == pyatspi.ROLE_LABEL
+    asked = wait_for(lambda: window(app, question), "the question before the end")
+    lines = [line for label in descendants(asked) if label.getRole() == pyatspi.ROLE_LABEL
              for line in (label.name or "").splitlines() if line.strip()]
     counted = [line for line in lines if re.search(r"\d", line)]
-    expected = [QUESTION] + counted + ["Korvane keeps nothing once it ends", "Cancel"]
+    expected = [question] + counted + [note, cancel]
     verdict("%s asks before the end: the question, its counts and Cancel (%s)" %
             (what, " ".join(keys)), quiet(since, 1.5, expected=expected), expected)
     if len(counted) < 2:
@@ -282,14 +281,17 @@ def ending(app, keys, what):
 
     since = len(transcript())
     press("Escape")
-    main_window = wait_for(lambda: window(app, CAPTION) if window(app, QUESTION) is None
-                           else None, "the main window without the question")
-    expected = ["Fleet 1 ships 1"] if what == "Alt+F4" else ["Exit Korvane"]
-    heard = quiet(since, 1.5, expected=expected)
-    verdict("Escape keeps Korvane open, the focus back where it was", heard, expected)
-    fleet = by(main_window, pyatspi.ROLE_LIST, name=next(
-        (acc.name for acc in descendants(main_window) if acc.getRole() == pyatspi.ROLE_LIST and
-         acc.name.startswith("Fleet 1 ships")), ""))
+    win = wait_for(lambda: window(app, back) if window(app, question) is None else None,
+                   "the window without the question")
+    verdict("Escape keeps Korvane open, the focus back where it was",
+            quiet(since, 1.5, expected=after), after)
+    return win
+
+
+def fleet_one_kept(main_window):
+    """Checks that fleet 1's list still holds its one ship."""
+    fleet = next((acc for acc in descendants(main_window) if acc.getRole() == pyatspi.ROLE_LIST
+                  and (acc.name or "").startswith("Fleet 1 ships")), None)
     ok = fleet is not None and fleet.name.startswith("Fleet 1 ships: 1,") and fleet.childCount == 1
     print(("ok    " if ok else "FAIL  ") + "Korvane runs, fleet 1 holds its ship: " +
           (fleet.name if fleet is not None else "no fleet 1"))
@@ -325,6 +327,16 @@ def main_german():
              a.description == "Summe MC, Schiff"]
     expected = ["MC %s" % "".join(total[:1])]
     verdict("... the ship's new MC: " + ", ".join(expected), heard, expected, False)
+
+    # A ship in fleet 1, then Alt+F4: the question in German, and Escape keeps the build
+    # window.
+    tab_to(build, "In Flotte 1")
+    quiet(0, 1.0)
+    press("space")
+    quiet(0, 1.0)
+    ending(app, ["alt+F4"], "Alt+F4", "Schiff bauen", ["Schiff bauen"],
+           question="Korvane beenden?", note="Korvane behält nichts, wenn es endet",
+           cancel="Abbrechen")
 
     return ended("Every step was spoken, in German")
 
