@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 #include <cmath>
 
 namespace korvane::ui {
@@ -363,6 +365,22 @@ double Luminance(QRgb rgb) {
            0.0722 * channel(qBlue(rgb));
 }
 
+// What a ring round control lies on: the window as a grab of around draws it, drawn only
+// outside the control, whose own pixels the ring never covers. Drawing the control
+// (its text shaped, and the first time its face loaded) was most of what a grab of the
+// whole area cost; the window's ground and any neighbour under the ring are drawn as
+// a grab draws them, into a picture of the same kind.
+QImage Beneath(QWidget* window, const QRect& around, const QRect& control) {
+    const qreal ratio = window->devicePixelRatio();
+    QPixmap picture((QSizeF(around.size()) * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    // Of the kind a grab makes: without alpha when the window fills its ground.
+    picture.fill(window->autoFillBackground() ? Qt::black : Qt::transparent);
+    window->render(&picture, QPoint(), QRegion(around) - QRegion(control),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    return picture.toImage();
+}
+
 } // namespace
 
 FocusRing::FocusRing(QWidget* window) : QFocusFrame(window) {
@@ -384,7 +402,8 @@ void FocusRing::Follow(QWidget* focus) {
     // The ring is yellow where it lies on the window's maroon or on anything dark, and
     // black where a light neighbour reaches under it (a count bar touches the list below
     // it): either way it stands out at least 3:1 from what it covers.
-    ring_ = window->grab(around).toImage().convertToFormat(QImage::Format_ARGB32);
+    ring_ = Beneath(window, around, QRect(focus->mapTo(window, QPoint(0, 0)), focus->size()))
+                .convertToFormat(QImage::Format_ARGB32);
     const double ratio = ring_.devicePixelRatio();
     const QRect inner =
         QRect(QPoint(0, 0), ring_.size())
