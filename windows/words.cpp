@@ -3,6 +3,7 @@
 
 #include "windows/words.h"
 
+#include "costing/fitout.h"
 #include "fleettext/copytext.h"
 
 #include <QCoreApplication>
@@ -110,7 +111,7 @@ QString LauncherCountSaid(int count, const ShipCost& cost) {
 }
 
 QString HullFigures(const HullSpec& hull) {
-    const bool carrier = hull.Bays > 0;
+    const bool carrier = IsCarrier(hull);
     return Words::tr("Tech %1, Mass %2, Crew %3, Fuel %4, Cargo %5, Engines %6, Beams %7, %8 %9; "
                      "DUR %10, TRI %11, MOL %12, MC %13")
         .arg(hull.Tech)

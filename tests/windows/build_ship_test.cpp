@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The build window: hull figures and picture, part lists, counts, costs and adds.
+#include "costing/fitout.h"
 #include "driver.h"
 #include "fleettext/copytext.h"
 
@@ -298,12 +299,13 @@ private slots:
         FitOut fit;
         PricedShip ship;
         ship.hull = h.Name;
-        ship.bays = h.Bays;
+        ship.bays = BaysOf(h);
         QString figure;
         QString shown;
         if (list == "lstEngineList") {
             fit.engine = &game.engines[kLine];
-            ship.engines = ShipPart{fit.engine->Name, h.Engines};
+            fit.engineCount = EnginesOf(h);
+            ship.engines = ShipPart{fit.engine->Name, fit.engineCount};
             figure = "lblEngCost";
             shown = QString::number(fit.engine->MC);
         } else if (list == "lstBeamList") {

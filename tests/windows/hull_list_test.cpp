@@ -3,6 +3,7 @@
 
 // The hull list: one line per roster slot up to the first empty one, and picks.
 #include "driver.h"
+#include "windows/words.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -22,26 +23,6 @@ sample::GameData WithRoster(std::array<std::int16_t, kRosterSlots> filled) {
 
 QString Name(const sample::GameData& game, int hull) {
     return QString::fromStdString(Padded(game.hulls[static_cast<std::size_t>(hull - 1)].Name, 30));
-}
-
-// A hull's figures in words, as its line carries them.
-QString Figures(const HullSpec& h) {
-    const QString launchers =
-        h.Bays > 0 ? QString("Bays %1").arg(h.Bays) : QString("Tubes %1").arg(h.Tubes);
-    return QString("Tech %1, Mass %2, Crew %3, Fuel %4, Cargo %5, Engines %6, Beams %7, %8; "
-                   "DUR %9, TRI %10, MOL %11, MC %12")
-        .arg(h.Tech)
-        .arg(h.Mass)
-        .arg(h.Crew)
-        .arg(h.Fuel)
-        .arg(h.Cargo)
-        .arg(h.Engines)
-        .arg(h.Beams)
-        .arg(launchers)
-        .arg(h.Dur)
-        .arg(h.Tri)
-        .arg(h.Mol)
-        .arg(h.MC);
 }
 
 } // namespace
@@ -134,7 +115,7 @@ private slots:
         QVERIFY(list != nullptr);
         QCOMPARE(list->count(), 4);
         const QString figures =
-            hull != 0 ? Figures(game.hulls[static_cast<std::size_t>(hull - 1)]) : QString();
+            hull != 0 ? ui::HullFigures(game.hulls[static_cast<std::size_t>(hull - 1)]) : QString();
         const QListWidgetItem* item = list->item(line);
         QCOMPARE(item->toolTip(), figures);
         QCOMPARE(item->data(Qt::AccessibleDescriptionRole).toString(), figures);

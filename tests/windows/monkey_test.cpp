@@ -327,6 +327,7 @@ QString Broken(Session& s, const std::optional<KeptPair>& kept) {
         }
         if (const int e = selected("lstEngineList"); e >= 0) {
             parts.engine = &state.EngineTable[static_cast<std::size_t>(e)];
+            parts.engineCount = EnginesOf(*hull);
         }
         const ShipCost cost = RecalcShipCost(*hull, parts);
         const QStringList shown = {
