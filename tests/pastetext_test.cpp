@@ -296,6 +296,44 @@ TEST(PasteText, ATextOfExactlyTheLimitIsRead) {
     EXPECT_TRUE(ReadPastedText(atLimit + "\n").refusal);
 }
 
+// The clipboard's UTF-16 as the readers take it: each character in its own UTF-8, a
+// lone surrogate as the three bytes that the paste refuses.
+TEST(PasteText, TheClipboardsTextAsUtf8KeepsEveryUnit) {
+    struct Case {
+        const char* what;
+        std::u16string text;
+        std::string utf8;
+    };
+    for (const Case& c : {
+             Case{"nothing", u"", ""},
+             Case{"ASCII", u"Scout\t1\n", "Scout\t1\n"},
+             Case{"two-byte characters", u"T\u00EBst \u00FF", "T\xC3\xABst \xC3\xBF"},
+             Case{"three-byte characters", u"\u20AC\u2400\uFFFD",
+                  "\xE2\x82\xAC\xE2\x90\x80\xEF\xBF\xBD"},
+             Case{"a pair of surrogates", u"a\U0001F680b",
+                  "a\xF0\x9F\x9A\x80"
+                  "b"},
+             Case{"the last character of all", u"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
+             Case{"a lone high surrogate", std::u16string{u'S', char16_t{0xD800}, u'c'},
+                  "S\xED\xA0\x80"
+                  "c"},
+             Case{"a high surrogate at the end", std::u16string{u'S', char16_t{0xDBFF}},
+                  "S\xED\xAF\xBF"},
+             Case{"a lone low surrogate", std::u16string{char16_t{0xDC00}, u'c'},
+                  "\xED\xB0\x80"
+                  "c"},
+             Case{"a pair the wrong way round", std::u16string{char16_t{0xDC00}, char16_t{0xD800}},
+                  "\xED\xB0\x80\xED\xA0\x80"},
+         }) {
+        EXPECT_EQ(PastedUtf8(c.text), c.utf8) << c.what;
+    }
+    // What the paste makes of a lone surrogate in a name: no character.
+    const PastedShips read = ReadPastedText(PastedUtf8(std::u16string{
+        u'S', char16_t{0xD800}, u'\t', u'1', u'\t', u'2', u'\t', u'3', u'\t', u'4'}));
+    ASSERT_TRUE(read.refusal);
+    EXPECT_EQ(read.refusal->fault, PasteFault::NameCharacter);
+}
+
 // Fleet 1 holds one ship, fleet 2 holds `count` ships, fleet 3 none.
 AppState WithFleets(int count) {
     AppState state;
