@@ -130,25 +130,6 @@ Verzeichnis dieses Programms.
     </message>
 </context>
 <context>
-    <name>korvane::ui</name>
-    <message>
-        <source>Total Cost</source>
-        <translation>Gesamtkosten</translation>
-    </message>
-    <message>
-        <source>%1 total cost heading</source>
-        <translation>Überschrift Gesamtkosten, %1</translation>
-    </message>
-    <message>
-        <source>%1 %2 heading</source>
-        <translation>Überschrift %2, %1</translation>
-    </message>
-    <message>
-        <source>%1 %2 total</source>
-        <translation>Summe %2, %1</translation>
-    </message>
-</context>
-<context>
     <name>korvane::ui::Main</name>
     <message>
         <source>Show %1 hulls</source>
@@ -185,10 +166,6 @@ Verzeichnis dieses Programms.
     <message>
         <source>Exit Korvane</source>
         <translation>Korvane beenden</translation>
-    </message>
-    <message>
-        <source>Fleet %1 ships</source>
-        <translation>Schiffe der Flotte %1</translation>
     </message>
     <message>
         <source>Pick a ship to delete it from the fleet</source>
@@ -412,6 +389,26 @@ Verzeichnis dieses Programms.
     <message>
         <source>Pasted %1 ships into Fleet %2. %3</source>
         <translation>%1 Schiffe in Flotte %2 eingefügt. %3</translation>
+    </message>
+    <message>
+        <source>Hull %1 is not in the catalogue</source>
+        <translation>Rumpf %1 ist nicht im Katalog</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>Gesamtkosten</translation>
+    </message>
+    <message>
+        <source>%1 total cost heading</source>
+        <translation>Überschrift Gesamtkosten, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 heading</source>
+        <translation>Überschrift %2, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 total</source>
+        <translation>Summe %2, %1</translation>
     </message>
 </context>
 <context>
@@ -658,10 +655,6 @@ Verzeichnis dieses Programms.
     <message>
         <source>%1 hull to build</source>
         <translation>%1: Rumpf zum Bauen</translation>
-    </message>
-    <message>
-        <source>Hull %1 is not in the catalogue</source>
-        <translation>Rumpf %1 ist nicht im Katalog</translation>
     </message>
 </context>
 </TS>

@@ -130,25 +130,6 @@ carpeta de este programa.
     </message>
 </context>
 <context>
-    <name>korvane::ui</name>
-    <message>
-        <source>Total Cost</source>
-        <translation>Coste total</translation>
-    </message>
-    <message>
-        <source>%1 total cost heading</source>
-        <translation>%1: encabezado del coste total</translation>
-    </message>
-    <message>
-        <source>%1 %2 heading</source>
-        <translation>%1: encabezado %2</translation>
-    </message>
-    <message>
-        <source>%1 %2 total</source>
-        <translation>%1: total %2</translation>
-    </message>
-</context>
-<context>
     <name>korvane::ui::Main</name>
     <message>
         <source>Show %1 hulls</source>
@@ -185,10 +166,6 @@ carpeta de este programa.
     <message>
         <source>Exit Korvane</source>
         <translation>Salir de Korvane</translation>
-    </message>
-    <message>
-        <source>Fleet %1 ships</source>
-        <translation>Naves de la Flota %1</translation>
     </message>
     <message>
         <source>Pick a ship to delete it from the fleet</source>
@@ -412,6 +389,26 @@ carpeta de este programa.
     <message>
         <source>Pasted %1 ships into Fleet %2. %3</source>
         <translation>Se han pegado %1 naves en la Flota %2. %3</translation>
+    </message>
+    <message>
+        <source>Hull %1 is not in the catalogue</source>
+        <translation>El casco %1 no está en el catálogo</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>Coste total</translation>
+    </message>
+    <message>
+        <source>%1 total cost heading</source>
+        <translation>%1: encabezado del coste total</translation>
+    </message>
+    <message>
+        <source>%1 %2 heading</source>
+        <translation>%1: encabezado %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 total</source>
+        <translation>%1: total %2</translation>
     </message>
 </context>
 <context>
@@ -658,10 +655,6 @@ carpeta de este programa.
     <message>
         <source>%1 hull to build</source>
         <translation>%1: casco para construir</translation>
-    </message>
-    <message>
-        <source>Hull %1 is not in the catalogue</source>
-        <translation>El casco %1 no está en el catálogo</translation>
     </message>
 </context>
 </TS>

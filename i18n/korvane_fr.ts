@@ -129,25 +129,6 @@ dossier de ce programme.
     </message>
 </context>
 <context>
-    <name>korvane::ui</name>
-    <message>
-        <source>Total Cost</source>
-        <translation>Coût total</translation>
-    </message>
-    <message>
-        <source>%1 total cost heading</source>
-        <translation>%1&#xa0;: titre du coût total</translation>
-    </message>
-    <message>
-        <source>%1 %2 heading</source>
-        <translation>%1&#xa0;: titre de la colonne %2</translation>
-    </message>
-    <message>
-        <source>%1 %2 total</source>
-        <translation>%1&#xa0;: total en %2</translation>
-    </message>
-</context>
-<context>
     <name>korvane::ui::Main</name>
     <message>
         <source>Show %1 hulls</source>
@@ -184,10 +165,6 @@ dossier de ce programme.
     <message>
         <source>Exit Korvane</source>
         <translation>Quitter Korvane</translation>
-    </message>
-    <message>
-        <source>Fleet %1 ships</source>
-        <translation>Vaisseaux de la flotte %1</translation>
     </message>
     <message>
         <source>Pick a ship to delete it from the fleet</source>
@@ -411,6 +388,26 @@ dossier de ce programme.
     <message>
         <source>Pasted %1 ships into Fleet %2. %3</source>
         <translation>%1 vaisseaux collés dans la flotte %2. %3</translation>
+    </message>
+    <message>
+        <source>Hull %1 is not in the catalogue</source>
+        <translation>La coque %1 n&apos;est pas dans le catalogue</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>Coût total</translation>
+    </message>
+    <message>
+        <source>%1 total cost heading</source>
+        <translation>%1&#xa0;: titre du coût total</translation>
+    </message>
+    <message>
+        <source>%1 %2 heading</source>
+        <translation>%1&#xa0;: titre de la colonne %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 total</source>
+        <translation>%1&#xa0;: total en %2</translation>
     </message>
 </context>
 <context>
@@ -657,10 +654,6 @@ dossier de ce programme.
     <message>
         <source>%1 hull to build</source>
         <translation>%1&#xa0;: coque à construire</translation>
-    </message>
-    <message>
-        <source>Hull %1 is not in the catalogue</source>
-        <translation>La coque %1 n&apos;est pas dans le catalogue</translation>
     </message>
 </context>
 </TS>

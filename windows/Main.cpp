@@ -118,7 +118,6 @@ void Main::MakeFleetPanel(int fleet) {
     panel.list =
         new ListBox(this, FleetName("lstFleet", fleet), TwipsRect(4320, 360 + dy, 3375, 780),
                     colour::Midnight, colour::Cyan, TableFont("Book Antiqua", 9.75));
-    panel.list->setAccessibleName(tr("Fleet %1 ships").arg(fleet));
     panel.list->setAccessibleDescription(tr("Pick a ship to delete it from the fleet"));
     connect(panel.list, &ListBox::Click, this, [this, fleet] { lstFleet_Click(fleet); });
     // Copy on the list takes the whole fleet, in place of the list's own copy of one
@@ -158,6 +157,7 @@ void Main::Load() {
         const LoadResult result = LoadCatalogue(state_, GameDirectory());
         if (!result.ok) {
             ShowHistory();
+            RefreshFleetTotals();
             lblError_->setText(LoadFaultText(result.fault));
             return;
         }

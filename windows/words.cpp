@@ -129,6 +129,21 @@ QString HullFigures(const HullSpec& hull) {
         .arg(hull.MC);
 }
 
+QString MissingHullText(int number) {
+    return Words::tr("Hull %1 is not in the catalogue").arg(number);
+}
+
+TotalsWords CostTotalsWords(const QString& owner) {
+    TotalsWords words{.heading = Words::tr("Total Cost"),
+                      .headingMeaning = Words::tr("%1 total cost heading").arg(owner)};
+    for (std::size_t c = 0; c < kCostHeads.size(); ++c) {
+        const QString head = CostHead(static_cast<int>(c));
+        words.headMeaning[c] = Words::tr("%1 %2 heading").arg(owner, head);
+        words.totalMeaning[c] = Words::tr("%1 %2 total").arg(owner, head);
+    }
+    return words;
+}
+
 QString LoadFaultText(LoadFault fault) {
     switch (fault) {
     case LoadFault::None:

@@ -45,6 +45,21 @@ QString LauncherCountSaid(int count, const ShipCost& cost);
 // Tubes for a hull with fighter bays.
 QString HullFigures(const HullSpec& hull);
 
+// The line of a roster slot whose hull number is not in the catalogue: "Hull 250 is not
+// in the catalogue".
+QString MissingHullText(int number);
+
+// What a panel of cost totals says of itself, owner naming whose they are ("Fleet 2",
+// "Ship"): its heading, and what a screen reader hears of the heading, of each cost's
+// head and of each total, DUR, TRI, MOL, MC ("Fleet 2 DUR heading", "Fleet 2 DUR
+// total").
+struct TotalsWords {
+    QString heading;        // "Total Cost"
+    QString headingMeaning; // "Fleet 2 total cost heading"
+    std::array<QString, 4> headMeaning, totalMeaning;
+};
+TotalsWords CostTotalsWords(const QString& owner);
+
 // Why the game's files could not be read: the main window's error line, which names
 // the file and where it should be ("Error:  SPEC file not found.  This program must be
 // run from your Winplan directory."). Empty for LoadFault::None.

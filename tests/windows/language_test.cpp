@@ -157,7 +157,7 @@ void Play(Texts& texts) {
 }
 
 // The contexts of the windows' words in the translations.
-const char* const kContexts[] = {"korvane::ui", "korvane::ui::Main", "korvane::ui::Words",
+const char* const kContexts[] = {"korvane::ui::Main", "korvane::ui::Words",
                                  "korvane::ui::frmBuildShip", "korvane::ui::frmHullList"};
 
 } // namespace
