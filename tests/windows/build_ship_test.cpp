@@ -5,6 +5,7 @@
 #include "costing/fitout.h"
 #include "driver.h"
 #include "fleettext/copytext.h"
+#include "windows/words.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -410,7 +411,7 @@ private slots:
         s.Click(FormId::BuildShip, "cmdAddFleet1");
         QCOMPARE(s.state().FleetCount[0], 50);
         QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"),
-                 QString("Not added: fleet 1 already holds 50 ships."));
+                 ui::AddRefusalText(AddRefusal::FleetFull, 1));
         QWidget* message = s.Control(FormId::BuildShip, "lblAddMessage");
         QWidget* image = s.Control(FormId::BuildShip, "Image1");
         QVERIFY(message && image);
@@ -467,7 +468,7 @@ private slots:
         s.Click(FormId::BuildShip, "cmdAddFleet2");
         QCOMPARE(s.state().FleetCount[1], 0);
         QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"),
-                 QString("Not added: each cost must be from -32768 to 32767."));
+                 ui::AddRefusalText(AddRefusal::CostRange, 2));
         s.PickLine(FormId::BuildShip, "lstEngineList", 0);
         s.Click(FormId::BuildShip, "cmdAddFleet2");
         QCOMPARE(s.state().FleetCount[1], 1);

@@ -15,6 +15,7 @@
 
 #include "support/gamedir.h"
 #include "windows/form.h"
+#include "windows/words.h"
 
 #include <QAccessible>
 #include <QKeySequence>
@@ -30,13 +31,11 @@ namespace korvane::testing {
 
 using ui::FormId;
 
-// The sentences a player reads when a file is missing, written out as they show.
-inline const QString kSpec =
-    "Error:  SPEC file not found.  This program must be run from your Winplan directory.";
-inline const QString kTrueHull = "Error:  TRUEHULL.DAT not found.  This program must be run from "
-                                 "your WinPlan directory, or try checking the HULL.TXT box.";
-inline const QString kHullTxt = "Error:  HULL.TXT not found.  Make sure it is in the same "
-                                "directory as this program, or uncheck the HULL.TXT box.";
+// The sentences a player reads when a file is missing, in English, as the window tests
+// run unless given a language (words_test checks their words).
+inline const QString kSpec = ui::LoadFaultText(LoadFault::Spec);
+inline const QString kTrueHull = ui::LoadFaultText(LoadFault::TrueHull);
+inline const QString kHullTxt = ui::LoadFaultText(LoadFault::HullTxt);
 inline const QString kNoPicture = "BMP not found";
 
 // Sets up the toolkit as the program does, in the desktop's language; call from

@@ -77,9 +77,8 @@ private slots:
         s.Start();
         s.PickRace(0);
         QCOMPARE(s.Lines(FormId::HullList, "lstHullList"),
-                 (QStringList{Name(game, 3), "Hull 250 is not in the catalogue",
-                              "Hull -4 is not in the catalogue", "Hull 106 is not in the catalogue",
-                              Name(game, 7)}));
+                 (QStringList{Name(game, 3), ui::MissingHullText(250), ui::MissingHullText(-4),
+                              ui::MissingHullText(106), Name(game, 7)}));
         s.PickLine(FormId::HullList, "lstHullList", 1);
         QCOMPARE(s.Open(), QList<FormId>{FormId::HullList});
         QCOMPARE(s.state().SelectedHull, 0);

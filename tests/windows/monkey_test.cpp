@@ -14,6 +14,7 @@
 #include "driver.h"
 #include "support/snapshots.h"
 #include "windows/frmBuildShip.h"
+#include "windows/words.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -113,10 +114,9 @@ Fleets Expected(const Before& before, Session& s, const QString& pressed, QStrin
             return v >= -32768 && v <= 32767;
         };
         if (fleets[f].size() >= kFleetRoom) {
-            message =
-                QString("Not added: fleet %1 already holds %2 ships.").arg(fleet).arg(kFleetRoom);
+            message = ui::AddRefusalText(AddRefusal::FleetFull, fleet);
         } else if (!std::all_of(before.shown->cost.begin(), before.shown->cost.end(), fits)) {
-            message = "Not added: each cost must be from -32768 to 32767.";
+            message = ui::AddRefusalText(AddRefusal::CostRange, fleet);
         } else {
             fleets[f].push_back(*before.shown);
         }
