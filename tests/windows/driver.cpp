@@ -24,11 +24,11 @@ namespace korvane::testing {
 namespace {
 
 // Whether a step may be taken: the test has not failed, and the widget is there.
-bool Ready(const QWidget* widget, const QString& what) {
+bool Ready(const QWidget* widget, const QString& what, Where where) {
     if (QTest::currentTestFailed()) {
         return false;
     }
-    return widget != nullptr || Fail("no " + what);
+    return widget != nullptr || Fail("no " + what, where);
 }
 
 } // namespace
@@ -48,8 +48,8 @@ QString InitLook() {
     return language;
 }
 
-bool Fail(const QString& message) {
-    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+bool Fail(const QString& message, Where where) {
+    QTest::qFail(qPrintable(message), where.file_name(), static_cast<int>(where.line()));
     return false;
 }
 
@@ -118,14 +118,14 @@ QPushButton* Session::RaceButton(int index) const {
     return nullptr;
 }
 
-QString Session::Text(FormId id, const QString& label) const {
-    auto* l = Control<QLabel>(id, label);
+QString Session::Text(FormId id, const QString& label, Where where) const {
+    auto* l = Control<QLabel>(id, label, where);
     return l == nullptr ? QString("<no %1>").arg(label) : l->text();
 }
 
-QStringList Session::Lines(FormId id, const QString& list) const {
+QStringList Session::Lines(FormId id, const QString& list, Where where) const {
     QStringList lines;
-    if (auto* l = Control<QListWidget>(id, list)) {
+    if (auto* l = Control<QListWidget>(id, list, where)) {
         for (int row = 0; row < l->count(); ++row) {
             lines.push_back(l->item(row)->text());
         }
@@ -133,8 +133,8 @@ QStringList Session::Lines(FormId id, const QString& list) const {
     return lines;
 }
 
-bool Session::Click(QWidget* widget) {
-    if (!Ready(widget, "control to click")) {
+bool Session::Click(QWidget* widget, Where where) {
+    if (!Ready(widget, "control to click", where)) {
         return false;
     }
     QTest::mouseClick(widget, Qt::LeftButton);
@@ -142,28 +142,30 @@ bool Session::Click(QWidget* widget) {
     return true;
 }
 
-bool Session::Click(FormId id, const QString& name) {
-    return !QTest::currentTestFailed() && Click(Control(id, name));
+bool Session::Click(FormId id, const QString& name, Where where) {
+    return !QTest::currentTestFailed() && Click(Control(id, name, where), where);
 }
 
-bool Session::PickRace(int index) {
+bool Session::PickRace(int index, Where where) {
     if (QTest::currentTestFailed()) {
         return false;
     }
     QPushButton* button = RaceButton(index);
-    return button != nullptr ? Click(button) : Fail(QString("no race button %1").arg(index));
+    return button != nullptr ? Click(button, where)
+                             : Fail(QString("no race button %1").arg(index), where);
 }
 
-bool Session::PickLine(FormId id, const QString& list, int row) {
-    return !QTest::currentTestFailed() && PickLine(Control<QListWidget>(id, list), row);
+bool Session::PickLine(FormId id, const QString& list, int row, Where where) {
+    return !QTest::currentTestFailed() &&
+           PickLine(Control<QListWidget>(id, list, where), row, where);
 }
 
-bool Session::PickLine(QListWidget* list, int row) {
-    if (!Ready(list, "list")) {
+bool Session::PickLine(QListWidget* list, int row, Where where) {
+    if (!Ready(list, "list", where)) {
         return false;
     }
     if (row < 0 || row >= list->count()) {
-        return Fail(QString("%1 has no line %2").arg(list->objectName()).arg(row));
+        return Fail(QString("%1 has no line %2").arg(list->objectName()).arg(row), where);
     }
     list->scrollToItem(list->item(row));
     const QRect line = list->visualItemRect(list->item(row));
@@ -172,8 +174,8 @@ bool Session::PickLine(QListWidget* list, int row) {
     return true;
 }
 
-bool Session::Key(QWidget* widget, Qt::Key key) {
-    if (!Ready(widget, "control for the key")) {
+bool Session::Key(QWidget* widget, Qt::Key key, Where where) {
+    if (!Ready(widget, "control for the key", where)) {
         return false;
     }
     QTest::keyClick(widget, key);
@@ -181,9 +183,9 @@ bool Session::Key(QWidget* widget, Qt::Key key) {
     return true;
 }
 
-bool Session::CloseBox(FormId id) {
+bool Session::CloseBox(FormId id, Where where) {
     ui::Form* form = Window(id);
-    if (!Ready(form, "window to close")) {
+    if (!Ready(form, "window to close", where)) {
         return false;
     }
     form->close();
@@ -265,16 +267,16 @@ bool Copy(const Way& way, QWidget* focus, QWidget* menuTarget, QPoint menuAt, co
     });
 }
 
-bool OpenHullWithoutPicture(Session& s) {
-    if (!s.PickRace(0)) {
-        return Fail("no race picked");
+bool OpenHullWithoutPicture(Session& s, Where where) {
+    if (!s.PickRace(0, where)) {
+        return Fail("no race picked", where);
     }
     const HullSpec* hull = s.state().Hull(s.state().RaceHulls[0]);
     if (hull == nullptr) {
-        return Fail("the first race's first hull is not in the catalogue");
+        return Fail("the first race's first hull is not in the catalogue", where);
     }
     s.dir().Remove("BMP/VPL" + std::to_string(hull->Picture) + ".BMP");
-    return s.PickLine(FormId::HullList, "lstHullList", 0);
+    return s.PickLine(FormId::HullList, "lstHullList", 0, where);
 }
 
 // Opens target's context menu at pos as a right click there does, and picks the entry
@@ -339,14 +341,14 @@ QPlatformAccessibility* PlatformAccessibility() {
 
 } // namespace
 
-Announcements::Announcements() : handler_(QAccessible::installUpdateHandler(Hear)) {
+Announcements::Announcements(Where where) : handler_(QAccessible::installUpdateHandler(Hear)) {
     heard = &said_;
     if (QPlatformAccessibility* accessibility = PlatformAccessibility()) {
         wasActive_ = accessibility->isActive();
         accessibility->setActive(true);
     }
     if (!QAccessible::isActive()) {
-        Fail("Qt's accessibility cannot be turned on: nothing announced can be heard");
+        Fail("Qt's accessibility cannot be turned on: nothing announced can be heard", where);
     }
 }
 

@@ -6,8 +6,9 @@
 // clicks and keys sent through Qt Test. Controls are found by their object names.
 //
 // A step that cannot be taken (a window not open, a control missing, a list without
-// the line) fails the running test and does nothing; once a test has failed, every
-// later step does nothing either, so no step acts on a window the test did not mean.
+// the line) fails the running test at the line of the test that asked for it, and does
+// nothing; once a test has failed, every later step does nothing either, so no step
+// acts on a window the test did not mean.
 // QVERIFY and QCOMPARE return only from the function they stand in: a helper built
 // on them is written with Checked and called as QVERIFY(Helper(...)), so that its
 // caller stops there too.
@@ -26,6 +27,7 @@
 #include <QStringList>
 #include <QTest>
 #include <memory>
+#include <source_location>
 
 namespace korvane::testing {
 
@@ -63,8 +65,12 @@ inline constexpr const char* kNoKeyboardFocus =
 // system only the active window takes keys and gives its widgets the focus.
 [[nodiscard]] bool Activate(QWidget* window);
 
-// Fails the running test with message; false.
-bool Fail(const QString& message);
+// The line of a test that a driver step reports its failure at: the caller's, given by
+// default.
+using Where = std::source_location;
+
+// Fails the running test with message, at where; false.
+bool Fail(const QString& message, Where where = Where::current());
 
 class Session {
 public:
@@ -86,30 +92,32 @@ public:
 
     // A control of an open window. A window that is not open or a control it lacks
     // fails the test and gives nullptr: QVERIFY the control before using it.
-    template <typename T = QWidget> T* Control(FormId id, const QString& name) const {
+    template <typename T = QWidget>
+    T* Control(FormId id, const QString& name, Where where = Where::current()) const {
         ui::Form* form = Window(id);
         T* control = form == nullptr ? nullptr : form->findChild<T*>(name);
         if (control == nullptr) {
             Fail(form == nullptr ? QString("no window for %1").arg(name)
-                                 : QString("no control %1").arg(name));
+                                 : QString("no control %1").arg(name),
+                 where);
         }
         return control;
     }
     QPushButton* RaceButton(int index) const;
 
     // The text of a label, or of a list's lines; a missing one fails the test.
-    QString Text(FormId id, const QString& label) const;
-    QStringList Lines(FormId id, const QString& list) const;
+    QString Text(FormId id, const QString& label, Where where = Where::current()) const;
+    QStringList Lines(FormId id, const QString& list, Where where = Where::current()) const;
 
     // The player's actions; each lets the toolkit finish the event, as it would
     // between two real clicks, and says whether it was taken.
-    bool Click(QWidget* widget);
-    bool Click(FormId id, const QString& name);
-    bool PickRace(int index);
-    bool PickLine(FormId id, const QString& list, int row);
-    bool PickLine(QListWidget* list, int row);
-    bool Key(QWidget* widget, Qt::Key key);
-    bool CloseBox(FormId id);
+    bool Click(QWidget* widget, Where where = Where::current());
+    bool Click(FormId id, const QString& name, Where where = Where::current());
+    bool PickRace(int index, Where where = Where::current());
+    bool PickLine(FormId id, const QString& list, int row, Where where = Where::current());
+    bool PickLine(QListWidget* list, int row, Where where = Where::current());
+    bool Key(QWidget* widget, Qt::Key key, Where where = Where::current());
+    bool CloseBox(FormId id, Where where = Where::current());
 
     // Whether the program has ended (no window left).
     bool Ended() const { return ended_.count() > 0; }
@@ -161,7 +169,7 @@ void PickFromContextMenu(QWidget* target, QPoint pos, const QString& entry, QStr
 // bridge. One at a time.
 class Announcements {
 public:
-    Announcements();
+    explicit Announcements(Where where = Where::current());
     ~Announcements();
     Announcements(const Announcements&) = delete;
     Announcements& operator=(const Announcements&) = delete;
@@ -178,6 +186,6 @@ private:
 
 // Opens the build window on the first hull of the first race, its picture file taken
 // from the game directory first; whether it opened.
-[[nodiscard]] bool OpenHullWithoutPicture(Session& s);
+[[nodiscard]] bool OpenHullWithoutPicture(Session& s, Where where = Where::current());
 
 } // namespace korvane::testing
