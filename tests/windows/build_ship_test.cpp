@@ -257,18 +257,19 @@ private slots:
     void aPickOutlivesEveryGesture_data() {
         QTest::addColumn<int>("hull");
         QTest::addColumn<QString>("list");
-        QTest::addColumn<QString>("gesture");
-        QTest::newRow("engine, then a click below the lines") << kCarrier << "lstEngineList"
-                                                              << "below";
-        QTest::newRow("beam, then Ctrl and a click on it") << kCarrier << "lstBeamList"
-                                                           << "ctrl-click";
-        QTest::newRow("torpedo system, then Ctrl and Space on it") << kGunless << "lstTorpList"
-                                                                   << "ctrl-space";
+        QTest::addColumn<Gesture>("gesture");
+        constexpr int kLine = 2;
+        QTest::newRow("engine, then a click below the lines")
+            << kCarrier << "lstEngineList" << Gesture::ClickBelow();
+        QTest::newRow("beam, then Ctrl and a click on it")
+            << kCarrier << "lstBeamList" << Gesture::Click(kLine, Qt::ControlModifier);
+        QTest::newRow("torpedo system, then Ctrl and Space on it")
+            << kGunless << "lstTorpList" << Gesture::Key(Qt::Key_Space, Qt::ControlModifier);
     }
     void aPickOutlivesEveryGesture() {
         QFETCH(int, hull);
         QFETCH(QString, list);
-        QFETCH(QString, gesture);
+        QFETCH(Gesture, gesture);
         const sample::GameData game = Game();
         Session s(game);
         QVERIFY(OpenHull(s, hull));
@@ -276,19 +277,7 @@ private slots:
         QVERIFY(parts);
         constexpr int kLine = 2;
         QVERIFY(s.PickLine(parts, kLine));
-        const QRect line = parts->visualItemRect(parts->item(kLine));
-        if (gesture == "below") {
-            const QRect last = parts->visualItemRect(parts->item(parts->count() - 1));
-            QVERIFY(last.bottom() + 4 < parts->viewport()->height());
-            QTest::mouseClick(parts->viewport(), Qt::LeftButton, {},
-                              QPoint(last.center().x(), last.bottom() + 4));
-        } else if (gesture == "ctrl-click") {
-            QTest::mouseClick(parts->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                              line.center());
-        } else {
-            QTest::keyClick(parts, Qt::Key_Space, Qt::ControlModifier);
-        }
-        Session::Settle();
+        QVERIFY(Replay(parts, {gesture}));
         QCOMPARE(parts->selectedItems(), QList<QListWidgetItem*>{parts->item(kLine)});
 
         // The next change of a count prices the ship with the part still in it.

@@ -13,8 +13,10 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
+#include <optional>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -191,6 +193,185 @@ bool Session::CloseBox(FormId id, Where where) {
     form->close();
     Settle();
     return true;
+}
+
+Gesture Gesture::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    return {.kind = Kind::Key, .key = key, .modifiers = modifiers};
+}
+
+Gesture Gesture::Type(int line) {
+    return {.kind = Kind::Type, .line = line};
+}
+
+Gesture Gesture::Click(int line, Qt::KeyboardModifiers modifiers) {
+    return {.kind = Kind::Click, .line = line, .modifiers = modifiers};
+}
+
+Gesture Gesture::ClickBelow(Qt::KeyboardModifiers modifiers) {
+    return {.kind = Kind::ClickBelow, .modifiers = modifiers};
+}
+
+Gesture Gesture::DragBelow(int line) {
+    return {.kind = Kind::DragBelow, .line = line};
+}
+
+Gesture Gesture::Action(int line) {
+    return {.kind = Kind::Action, .line = line};
+}
+
+Gesture Gesture::Button(const QString& name) {
+    return {.kind = Kind::Button, .button = name};
+}
+
+QString Gesture::Name() const {
+    const QString held = QKeySequence(static_cast<int>(modifiers)).toString();
+    switch (kind) {
+    case Kind::Key:
+        return QKeySequence(QKeyCombination(modifiers, key)).toString();
+    case Kind::Type:
+        return QString("type line %1").arg(line);
+    case Kind::Click:
+        return held + QString("click line %1").arg(line);
+    case Kind::ClickBelow:
+        return held + "click below the last line";
+    case Kind::DragBelow:
+        return QString("drag line %1 below the last").arg(line);
+    case Kind::Action:
+        return QString("action on line %1").arg(line);
+    case Kind::Button:
+        return "click " + button;
+    }
+    return {};
+}
+
+namespace {
+
+// A point just below the list's last line, inside it; fails the test where there is none.
+std::optional<QPoint> BelowTheLines(const QListWidget* list) {
+    if (list->count() == 0) {
+        return QPoint(4, 4);
+    }
+    const QRect last = list->visualItemRect(list->item(list->count() - 1));
+    const QPoint below(last.center().x(), last.bottom() + 4);
+    if (below.y() >= list->viewport()->height()) {
+        return std::nullopt;
+    }
+    return below;
+}
+
+// The first letters of the name of line, as many as tell it from every line above it.
+std::optional<QString> LettersOf(const QListWidget* list, int line) {
+    const QString name = list->item(line)->text();
+    int letters = 1;
+    for (int above = 0; above < line; ++above) {
+        const QString other = list->item(above)->text();
+        while (letters < name.size() && other.startsWith(name.left(letters))) {
+            ++letters;
+        }
+    }
+    const auto found = list->findItems(name.left(letters), Qt::MatchStartsWith);
+    if (found.isEmpty() || found.first() != list->item(line)) {
+        return std::nullopt;
+    }
+    return name.left(letters);
+}
+
+// Makes one gesture; what stood in its way, or nothing.
+QString Make(QListWidget* list, const Gesture& g) {
+    using Kind = Gesture::Kind;
+    const bool onLine = g.kind == Kind::Type || g.kind == Kind::Click ||
+                        g.kind == Kind::DragBelow || g.kind == Kind::Action;
+    if (onLine && (g.line < 0 || g.line >= list->count())) {
+        return QString("%1 has no line %2").arg(list->objectName()).arg(g.line);
+    }
+    QWidget* viewport = list->viewport();
+    switch (g.kind) {
+    case Kind::Key:
+        QTest::keyClick(list, g.key, g.modifiers);
+        break;
+    case Kind::Type: {
+        const auto letters = LettersOf(list, g.line);
+        if (!letters) {
+            return "no letters lead to the line";
+        }
+        QTest::keyClicks(list, *letters);
+        break;
+    }
+    case Kind::Click:
+        list->scrollToItem(list->item(g.line));
+        QTest::mouseClick(viewport, Qt::LeftButton, g.modifiers,
+                          list->visualItemRect(list->item(g.line)).center());
+        break;
+    case Kind::ClickBelow: {
+        const auto below = BelowTheLines(list);
+        if (!below) {
+            return "the lines fill the list";
+        }
+        list->clearFocus();
+        QTest::mouseClick(viewport, Qt::LeftButton, g.modifiers, *below);
+        Session::Settle();
+        if (!list->hasFocus() && !NoKeyboardFocus()) {
+            return "the click left the keyboard elsewhere";
+        }
+        break;
+    }
+    case Kind::DragBelow: {
+        const auto below = BelowTheLines(list);
+        if (!below) {
+            return "the lines fill the list";
+        }
+        QTest::mousePress(viewport, Qt::LeftButton, {},
+                          list->visualItemRect(list->item(g.line)).center());
+        QTest::mouseMove(viewport, *below);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, *below);
+        break;
+    }
+    case Kind::Action: {
+        QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(list);
+        QAccessibleInterface* line = lines == nullptr ? nullptr : lines->child(g.line);
+        if (line == nullptr || line->actionInterface() == nullptr) {
+            return "the line offers assistive technology no action";
+        }
+        const QStringList actions = line->actionInterface()->actionNames();
+        const QString press = actions.contains(QAccessibleActionInterface::pressAction())
+                                  ? QAccessibleActionInterface::pressAction()
+                                  : QAccessibleActionInterface::toggleAction();
+        if (!actions.contains(press)) {
+            return "the line's actions are " + actions.join(", ");
+        }
+        line->actionInterface()->doAction(press);
+        break;
+    }
+    case Kind::Button: {
+        auto* button = list->window()->findChild<QAbstractButton*>(g.button);
+        if (button == nullptr) {
+            return "no button " + g.button;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        break;
+    }
+    }
+    Session::Settle();
+    return {};
+}
+
+} // namespace
+
+bool Replay(QListWidget* list, const Gestures& gestures, Where where) {
+    const QPointer<QListWidget> target = list;
+    for (qsizetype step = 0; step < gestures.size(); ++step) {
+        if (QTest::currentTestFailed()) {
+            return false;
+        }
+        const QString at = QString("gesture %1 (%2): ").arg(step + 1).arg(gestures[step].Name());
+        if (target == nullptr) {
+            return Fail(at + "the list is gone", where);
+        }
+        if (const QString fault = Make(target, gestures[step]); !fault.isEmpty()) {
+            return Fail(at + fault, where);
+        }
+    }
+    return !QTest::currentTestFailed();
 }
 
 QList<Way> Ways(QKeySequence::StandardKey what) {

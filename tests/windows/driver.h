@@ -132,6 +132,44 @@ private:
     QSignalSpy ended_;
 };
 
+// One gesture of a player on a list: a step of a table's row of gestures, which Replay
+// plays in order.
+struct Gesture {
+    enum class Kind { Key, Type, Click, ClickBelow, DragBelow, Action, Button };
+    Kind kind = Kind::Key;
+    int line = 0;
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = {};
+    QString button = {};
+
+    // A key, with the keyboard on the list.
+    static Gesture Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // The first letters of the line's name, as many as tell it from every line above it.
+    static Gesture Type(int line);
+    // A click on the line.
+    static Gesture Click(int line, Qt::KeyboardModifiers modifiers = {});
+    // A click just below the last line, inside the list, taken with the keyboard
+    // elsewhere: it must give the list the keyboard (where the window system gives one).
+    static Gesture ClickBelow(Qt::KeyboardModifiers modifiers = {});
+    // A press on the line, dragged to just below the last line and released there.
+    static Gesture DragBelow(int line);
+    // Assistive technology's action on the line: its press, or its toggle.
+    static Gesture Action(int line);
+    // A click on the button of that name in the list's window.
+    static Gesture Button(const QString& name);
+
+    // What a failure names it by: "Down", "Ctrl+Space", "click line 2"...
+    QString Name() const;
+};
+using Gestures = QList<Gesture>;
+
+// Plays gestures on list as a player would, each let to finish as between two real
+// ones. A gesture that cannot be made (a line the list lacks, a list an earlier gesture
+// closed) fails the test at where, naming the gesture and its place in the row, and
+// ends the replay; whether every gesture was made.
+[[nodiscard]] bool Replay(QListWidget* list, const Gestures& gestures,
+                          Where where = Where::current());
+
 // A way of asking for a copy or a paste: one of the platform's key sequences for it,
 // or the context menu's entry when keys is empty.
 struct Way {
@@ -189,3 +227,5 @@ private:
 [[nodiscard]] bool OpenHullWithoutPicture(Session& s, Where where = Where::current());
 
 } // namespace korvane::testing
+
+Q_DECLARE_METATYPE(korvane::testing::Gesture)
