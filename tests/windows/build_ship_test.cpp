@@ -273,6 +273,7 @@ private slots:
         const sample::GameData game = Game();
         Session s(game);
         QVERIFY(OpenHull(s, hull));
+        QVERIFY(Activate(s.Window(FormId::BuildShip)));
         auto* parts = s.Control<QListWidget>(FormId::BuildShip, list);
         QVERIFY(parts);
         constexpr int kLine = 2;

@@ -149,7 +149,8 @@ struct Gesture {
     // A click on the line.
     static Gesture Click(int line, Qt::KeyboardModifiers modifiers = {});
     // A click just below the last line, inside the list, taken with the keyboard
-    // elsewhere: it must give the list the keyboard (where the window system gives one).
+    // elsewhere: it must give the list the keyboard, in a window made active first
+    // (where the window system gives one).
     static Gesture ClickBelow(Qt::KeyboardModifiers modifiers = {});
     // A press on the line, dragged to just below the last line and released there.
     static Gesture DragBelow(int line);
