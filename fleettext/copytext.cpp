@@ -83,8 +83,8 @@ std::string ShipText(const PricedShip& ship) {
     };
     addPart("Beams", ship.beams);
     addPart("Engines", ship.engines);
-    if (ship.bays > 0) {
-        AddRow(text, {"Bays", std::to_string(ship.bays)});
+    if (ship.bays) {
+        AddRow(text, {"Bays", std::to_string(*ship.bays)});
     }
     addPart("Tubes", ship.tubes);
     const auto& [dur, tri, mol, mc] = kCostHeads;

@@ -344,7 +344,10 @@ void frmBuildShip::Reprice() {
 
 PricedShip frmBuildShip::ShownShip() const {
     const FitOut parts = Parts();
-    PricedShip ship{.hull = Hull().Name, .bays = parts.bays, .cost = cost_};
+    PricedShip ship{.hull = Hull().Name, .cost = cost_};
+    if (IsCarrier(Hull())) {
+        ship.bays = parts.bays;
+    }
     if (parts.beam != nullptr) {
         ship.beams = ShipPart{parts.beam->Name, parts.beamCount};
     }

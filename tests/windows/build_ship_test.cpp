@@ -290,7 +290,9 @@ private slots:
         FitOut fit;
         PricedShip ship;
         ship.hull = h.Name;
-        ship.bays = BaysOf(h);
+        if (IsCarrier(h)) {
+            ship.bays = BaysOf(h);
+        }
         QString figure;
         QString shown;
         if (list == "lstEngineList") {
