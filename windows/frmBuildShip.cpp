@@ -13,7 +13,6 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
-#include <algorithm>
 
 namespace korvane::ui {
 
