@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every sentence the windows make of a value of the core, in the player's words and
-// language, in one translation context: costs, a hull's and a part's figures, why a
-// load, an add or a paste did not happen, what a screen reader hears of a repricing, an
-// add, a delete or a paste, a fleet's size and totals, and the changes of the fleets
-// that Undo and Redo take back and make again. The windows only wire them to controls.
+// language, in one translation context: costs, a hull's and a part's figures, a roster's
+// hull outside the catalogue, what a panel of cost totals says of itself, why a load, an
+// add or a paste did not happen, what a screen reader hears of a repricing, an add, a
+// delete or a paste, a fleet's size and totals, and the changes of the fleets that Undo
+// and Redo take back and make again. The windows only wire them to controls.
 #pragma once
 
 #include "costing/fleets.h"
