@@ -119,8 +119,9 @@ void BM_RecalcShipCost(benchmark::State& state) {
     std::size_t part = 0;
     std::int64_t sum = 0;
     for (auto _ : state) {
-        const FitOut fit{&game.beams[part % kBeamCount], hull.Beams, &game.torps[part % kTorpCount],
-                         hull.Tubes, &game.engines[part % kEngineCount]};
+        const FitOut fit{&game.beams[part % kBeamCount],     hull.Beams,
+                         &game.torps[part % kTorpCount],     hull.Tubes,
+                         &game.engines[part % kEngineCount], hull.Engines};
         ShipCost cost = RecalcShipCost(hull, fit);
         benchmark::DoNotOptimize(cost);
         sum += cost.MC;

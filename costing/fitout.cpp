@@ -26,6 +26,18 @@ int MostLaunchers(const HullSpec& hull) {
     return std::max<int>(hull.Tubes, 0);
 }
 
+int BaysOf(const HullSpec& hull) {
+    return std::max<int>(hull.Bays, 0);
+}
+
+bool IsCarrier(const HullSpec& hull) {
+    return BaysOf(hull) > 0;
+}
+
+int EnginesOf(const HullSpec& hull) {
+    return hull.Engines;
+}
+
 FitOut PartsOf(const AppState& state, const ShipFit& fit) {
     FitOut parts;
     const HullSpec* hull = state.Hull(fit.hull);
@@ -38,7 +50,10 @@ FitOut PartsOf(const AppState& state, const ShipFit& fit) {
     if (MostLaunchers(*hull) > 0 && (parts.torp = Numbered(state.TorpTable, fit.torp)) != nullptr) {
         parts.tubeCount = std::clamp(fit.tubeCount, 0, MostLaunchers(*hull));
     }
-    parts.engine = Numbered(state.EngineTable, fit.engine);
+    if ((parts.engine = Numbered(state.EngineTable, fit.engine)) != nullptr) {
+        parts.engineCount = EnginesOf(*hull);
+    }
+    parts.bays = BaysOf(*hull);
     return parts;
 }
 

@@ -29,10 +29,20 @@ struct ShipFit {
 int MostBeams(const HullSpec& hull);
 int MostLaunchers(const HullSpec& hull);
 
+// The fighter bays the hull carries: its Bays, or none for a damaged catalogue's
+// negative count. A hull that carries bays is a carrier: its launcher column and its
+// figures name the bays.
+int BaysOf(const HullSpec& hull);
+bool IsCarrier(const HullSpec& hull);
+
+// The engines the hull takes, which the player does not choose: its Engines, as it
+// gives them, a damaged catalogue's negative count too.
+int EnginesOf(const HullSpec& hull);
+
 // The parts of fit from the catalogue with their counts, as they are priced, shown and
 // copied: a part once picked (a number outside its table picks none); its count held
 // to 0..the hull's most; launchers and their torpedo system only on a hull that mounts
-// launchers. The engines are the hull's Engines, as it gives them. A hull number
+// launchers; the engine EnginesOf times; the hull's bays, picked or not. A hull number
 // outside the catalogue mounts nothing.
 FitOut PartsOf(const AppState& state, const ShipFit& fit);
 

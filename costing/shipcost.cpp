@@ -27,8 +27,8 @@ ShipCost RecalcShipCost(const HullSpec& hull, const FitOut& fit) {
     }
     if (fit.engine != nullptr) {
         // An exact product: a large engine count times a dear engine must not wrap.
-        AddPart(cost, *fit.engine, hull.Engines);
-        cost.MC += std::int64_t{fit.engine->MC} * hull.Engines;
+        AddPart(cost, *fit.engine, fit.engineCount);
+        cost.MC += std::int64_t{fit.engine->MC} * fit.engineCount;
     }
     return cost;
 }

@@ -21,18 +21,21 @@ struct ShipCost {
     friend bool operator==(const ShipCost&, const ShipCost&) = default;
 };
 
-// The parts fitted to a hull; a part left null is not chosen and adds nothing.
+// The parts fitted to a hull, each with its count; a part left null is not chosen and
+// adds nothing. What a hull mounts is decided by PartsOf (costing/fitout.h).
 struct FitOut {
     const BeamSpec* beam = nullptr;
     int beamCount = 0;
     const TorpSpec* torp = nullptr;
     int tubeCount = 0;
     const EngineSpec* engine = nullptr;
+    int engineCount = 0;
+    int bays = 0; // the hull's fighter bays: never priced, but shown and copied
 };
 
-// The hull's own cost, plus each chosen beam and launcher times its count, plus the
-// chosen engine times the hull's Engines. A torpedo's own price (TorpMC) is never
-// part of it. The result is rebuilt from the hull on every call.
+// The hull's own cost, plus each chosen beam, launcher and engine times its count. A
+// torpedo's own price (TorpMC) is never part of it. The result is rebuilt from the
+// hull on every call.
 ShipCost RecalcShipCost(const HullSpec& hull, const FitOut& fit);
 
 } // namespace korvane

@@ -3,6 +3,8 @@
 
 #include "fleettext/copytext.h"
 
+#include "gamedata/records.h"
+
 #include <initializer_list>
 #include <string>
 
@@ -38,9 +40,8 @@ std::string CopiedName(std::string_view name) {
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F) {
-            // U+2400 + byte, or U+2421 for DEL, in UTF-8: E2 90 80+.
-            copied += "\xE2\x90";
-            copied += static_cast<char>(0x80 + (byte == 0x7F ? 0x21 : byte));
+            // Its picture: U+2400 + byte, or U+2421 for DEL.
+            AppendUtf8(copied, byte == 0x7F ? char32_t{0x2421} : char32_t{0x2400} + byte);
         } else {
             copied += c;
         }
@@ -82,8 +83,8 @@ std::string ShipText(const PricedShip& ship) {
     };
     addPart("Beams", ship.beams);
     addPart("Engines", ship.engines);
-    if (ship.bays > 0) {
-        AddRow(text, {"Bays", std::to_string(ship.bays)});
+    if (ship.bays) {
+        AddRow(text, {"Bays", std::to_string(*ship.bays)});
     }
     addPart("Tubes", ship.tubes);
     const auto& [dur, tri, mol, mc] = kCostHeads;

@@ -43,13 +43,13 @@ struct ShipPart {
 };
 
 // A ship as the build window prices it. A part left empty is not fitted and gets no
-// row; bays above 0 make a carrier.
+// row; a carrier (IsCarrier, costing/fitout.h) has its bays, any other hull none.
 struct PricedShip {
     std::string hull;
     std::optional<ShipPart> beams;
     std::optional<ShipPart> engines;
     std::optional<ShipPart> tubes;
-    std::int64_t bays = 0;
+    std::optional<std::int64_t> bays;
     ShipCost cost;
 };
 

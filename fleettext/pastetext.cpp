@@ -316,6 +316,21 @@ PastedShips ReadPastedText(std::string_view text) {
     return ReadFleet(rows);
 }
 
+std::string PastedUtf8(std::u16string_view text) {
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        const bool high = c >= 0xD800 && c <= 0xDBFF;
+        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        }
+        AppendUtf8(utf8, c);
+    }
+    return utf8;
+}
+
 PasteResult PasteIntoFleet(AppState& state, int fleet, std::string_view text) {
     if (!IsFleet(fleet)) {
         return {0, PasteRefusal{.line = 0, .fault = PasteFault::NoSuchFleet, .fleet = fleet}};

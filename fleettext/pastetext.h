@@ -29,6 +29,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -87,6 +88,12 @@ struct PastedShips {
 // 32767. Anything else is refused at the first line at fault. How many ships a fleet
 // takes is the fleet's to say, not the text's.
 PastedShips ReadPastedText(std::string_view text);
+
+// The clipboard's text, UTF-16 as the desktop hands it over, as the UTF-8 text the
+// readers above take, every unit kept: a pair of surrogates becomes its character, a
+// lone surrogate (which a clipboard on Windows can hold) the three bytes of its value,
+// which a paste refuses as no character where a '?' put in its place would be read.
+std::string PastedUtf8(std::u16string_view text);
 
 // What a paste into a fleet came to: the ships appended, or the refusal.
 struct PasteResult {

@@ -192,6 +192,7 @@ void PriceRoster(AppState& state, FleetModel& model, int race) {
         }
         if (slot % 4 != 3) {
             fit.engine = &state.EngineTable[static_cast<std::size_t>(n % kEngineCount)];
+            fit.engineCount = hull->Engines;
         }
         ShipCost expected{hull->Dur, hull->Tri, hull->Mol, hull->MC};
         if (fit.beam != nullptr) {

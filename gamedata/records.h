@@ -113,6 +113,11 @@ std::int16_t ReadInt16(Bytes bytes, std::size_t offset);
 // text. Blanks are kept.
 std::string DecodeName(Bytes bytes);
 
+// Appends c to out as UTF-8, in one to four bytes: the one encoder of Korvane's texts.
+// A surrogate's value, which is no character, is written in three bytes as any other
+// value below U+10000, which no UTF-8 reader takes for a character.
+void AppendUtf8(std::string& out, char32_t c);
+
 // Whether c is a character DecodeName can give: one of the 256 of Windows-1252, the
 // control characters and the five unassigned bytes' code points included. A name held
 // in a fleet entry is made of these alone.

@@ -130,25 +130,6 @@ Verzeichnis dieses Programms.
     </message>
 </context>
 <context>
-    <name>korvane::ui</name>
-    <message>
-        <source>Total Cost</source>
-        <translation>Gesamtkosten</translation>
-    </message>
-    <message>
-        <source>%1 total cost heading</source>
-        <translation>Überschrift Gesamtkosten, %1</translation>
-    </message>
-    <message>
-        <source>%1 %2 heading</source>
-        <translation>Überschrift %2, %1</translation>
-    </message>
-    <message>
-        <source>%1 %2 total</source>
-        <translation>Summe %2, %1</translation>
-    </message>
-</context>
-<context>
     <name>korvane::ui::EndQuestion</name>
     <message>
         <source>Exit Korvane?</source>
@@ -200,10 +181,6 @@ Verzeichnis dieses Programms.
     <message>
         <source>Exit Korvane</source>
         <translation>Korvane beenden</translation>
-    </message>
-    <message>
-        <source>Fleet %1 ships</source>
-        <translation>Schiffe der Flotte %1</translation>
     </message>
     <message>
         <source>Pick a ship to delete it from the fleet</source>
@@ -445,6 +422,26 @@ Verzeichnis dieses Programms.
     <message>
         <source>Korvane keeps nothing once it ends. To keep a fleet, choose Cancel: Copy Fleet, on the fleet&apos;s list in the main window, keeps it as text to paste in again later.</source>
         <translation>Korvane behält nichts, wenn es endet. Um eine Flotte zu behalten, wähle Abbrechen: „Flotte kopieren“ in der Liste der Flotte im Hauptfenster behält sie als Text, den du später wieder einfügen kannst.</translation>
+    </message>
+    <message>
+        <source>Hull %1 is not in the catalogue</source>
+        <translation>Rumpf %1 ist nicht im Katalog</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>Gesamtkosten</translation>
+    </message>
+    <message>
+        <source>%1 total cost heading</source>
+        <translation>Überschrift Gesamtkosten, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 heading</source>
+        <translation>Überschrift %2, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 total</source>
+        <translation>Summe %2, %1</translation>
     </message>
 </context>
 <context>
@@ -691,10 +688,6 @@ Verzeichnis dieses Programms.
     <message>
         <source>%1 hull to build</source>
         <translation>%1: Rumpf zum Bauen</translation>
-    </message>
-    <message>
-        <source>Hull %1 is not in the catalogue</source>
-        <translation>Rumpf %1 ist nicht im Katalog</translation>
     </message>
 </context>
 </TS>

@@ -130,25 +130,6 @@ carpeta de este programa.
     </message>
 </context>
 <context>
-    <name>korvane::ui</name>
-    <message>
-        <source>Total Cost</source>
-        <translation>Coste total</translation>
-    </message>
-    <message>
-        <source>%1 total cost heading</source>
-        <translation>%1: encabezado del coste total</translation>
-    </message>
-    <message>
-        <source>%1 %2 heading</source>
-        <translation>%1: encabezado %2</translation>
-    </message>
-    <message>
-        <source>%1 %2 total</source>
-        <translation>%1: total %2</translation>
-    </message>
-</context>
-<context>
     <name>korvane::ui::EndQuestion</name>
     <message>
         <source>Exit Korvane?</source>
@@ -200,10 +181,6 @@ carpeta de este programa.
     <message>
         <source>Exit Korvane</source>
         <translation>Salir de Korvane</translation>
-    </message>
-    <message>
-        <source>Fleet %1 ships</source>
-        <translation>Naves de la Flota %1</translation>
     </message>
     <message>
         <source>Pick a ship to delete it from the fleet</source>
@@ -445,6 +422,26 @@ carpeta de este programa.
     <message>
         <source>Korvane keeps nothing once it ends. To keep a fleet, choose Cancel: Copy Fleet, on the fleet&apos;s list in the main window, keeps it as text to paste in again later.</source>
         <translation>Korvane no guarda nada al cerrarse. Para guardar una flota, elige Cancelar: «Copiar la Flota», en la lista de la flota de la ventana principal, la guarda como texto para pegarla más tarde.</translation>
+    </message>
+    <message>
+        <source>Hull %1 is not in the catalogue</source>
+        <translation>El casco %1 no está en el catálogo</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>Coste total</translation>
+    </message>
+    <message>
+        <source>%1 total cost heading</source>
+        <translation>%1: encabezado del coste total</translation>
+    </message>
+    <message>
+        <source>%1 %2 heading</source>
+        <translation>%1: encabezado %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 total</source>
+        <translation>%1: total %2</translation>
     </message>
 </context>
 <context>
@@ -691,10 +688,6 @@ carpeta de este programa.
     <message>
         <source>%1 hull to build</source>
         <translation>%1: casco para construir</translation>
-    </message>
-    <message>
-        <source>Hull %1 is not in the catalogue</source>
-        <translation>El casco %1 no está en el catálogo</translation>
     </message>
 </context>
 </TS>

@@ -129,25 +129,6 @@ dossier de ce programme.
     </message>
 </context>
 <context>
-    <name>korvane::ui</name>
-    <message>
-        <source>Total Cost</source>
-        <translation>Coût total</translation>
-    </message>
-    <message>
-        <source>%1 total cost heading</source>
-        <translation>%1&#xa0;: titre du coût total</translation>
-    </message>
-    <message>
-        <source>%1 %2 heading</source>
-        <translation>%1&#xa0;: titre de la colonne %2</translation>
-    </message>
-    <message>
-        <source>%1 %2 total</source>
-        <translation>%1&#xa0;: total en %2</translation>
-    </message>
-</context>
-<context>
     <name>korvane::ui::EndQuestion</name>
     <message>
         <source>Exit Korvane?</source>
@@ -199,10 +180,6 @@ dossier de ce programme.
     <message>
         <source>Exit Korvane</source>
         <translation>Quitter Korvane</translation>
-    </message>
-    <message>
-        <source>Fleet %1 ships</source>
-        <translation>Vaisseaux de la flotte %1</translation>
     </message>
     <message>
         <source>Pick a ship to delete it from the fleet</source>
@@ -444,6 +421,26 @@ dossier de ce programme.
     <message>
         <source>Korvane keeps nothing once it ends. To keep a fleet, choose Cancel: Copy Fleet, on the fleet&apos;s list in the main window, keeps it as text to paste in again later.</source>
         <translation>Korvane ne garde rien une fois fermé. Pour garder une flotte, choisissez Annuler&#xa0;: «&#xa0;Copier la flotte&#xa0;», dans la liste de la flotte de la fenêtre principale, la garde sous forme de texte, à coller plus tard.</translation>
+    </message>
+    <message>
+        <source>Hull %1 is not in the catalogue</source>
+        <translation>La coque %1 n&apos;est pas dans le catalogue</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>Coût total</translation>
+    </message>
+    <message>
+        <source>%1 total cost heading</source>
+        <translation>%1&#xa0;: titre du coût total</translation>
+    </message>
+    <message>
+        <source>%1 %2 heading</source>
+        <translation>%1&#xa0;: titre de la colonne %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 total</source>
+        <translation>%1&#xa0;: total en %2</translation>
     </message>
 </context>
 <context>
@@ -690,10 +687,6 @@ dossier de ce programme.
     <message>
         <source>%1 hull to build</source>
         <translation>%1&#xa0;: coque à construire</translation>
-    </message>
-    <message>
-        <source>Hull %1 is not in the catalogue</source>
-        <translation>La coque %1 n&apos;est pas dans le catalogue</translation>
     </message>
 </context>
 </TS>

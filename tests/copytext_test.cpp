@@ -55,7 +55,7 @@ TEST(CopyText, AFleetIsAHeadingItsShipsAndATotal) {
 
 PricedShip Priced(const std::string& hull, std::optional<ShipPart> beams,
                   std::optional<ShipPart> engines, std::optional<ShipPart> tubes,
-                  std::int64_t bays) {
+                  std::optional<std::int64_t> bays) {
     return {hull, std::move(beams), std::move(engines), std::move(tubes), bays, {12, 0, -4, 1500}};
 }
 
@@ -68,19 +68,19 @@ TEST(CopyText, AShipIsItsHullItsPartsAndItsCost) {
     const std::optional<ShipPart> none;
     const std::string costRows = "DUR\tTRI\tMOL\tMC\n12\t0\t-4\t1500\n";
     const std::vector<Case> cases = {
-        {"nothing picked", Priced("Bare Hull   ", none, none, none, 0), "Bare Hull\n" + costRows},
+        {"nothing picked", Priced("Bare Hull   ", none, none, none, {}), "Bare Hull\n" + costRows},
         {"every part",
          Priced("Gunship  ", ShipPart{"Laser   ", 4}, ShipPart{"Drive 5  ", 2},
-                ShipPart{"Mark 2 Torp ", 3}, 0),
+                ShipPart{"Mark 2 Torp ", 3}, {}),
          "Gunship\nBeams\t4\tLaser\nEngines\t2\tDrive 5\nTubes\t3\tMark 2 Torp\n" + costRows},
-        {"no beams mounted", Priced("Gunship", ShipPart{"Laser", 0}, none, none, 0),
+        {"no beams mounted", Priced("Gunship", ShipPart{"Laser", 0}, none, none, {}),
          "Gunship\nBeams\t0\tLaser\n" + costRows},
         {"carrier", Priced("Carrier  ", none, ShipPart{"Drive 5", 4}, none, 6),
          "Carrier\nEngines\t4\tDrive 5\nBays\t6\n" + costRows},
         {"carrier with launchers too",
          Priced("Odd Carrier", none, none, ShipPart{"Mark 2 Torp", 1}, 2),
          "Odd Carrier\nBays\t2\nTubes\t1\tMark 2 Torp\n" + costRows},
-        {"a hull whose name is blank", Priced("    ", none, none, none, 0), "\"\"\n" + costRows},
+        {"a hull whose name is blank", Priced("    ", none, none, none, {}), "\"\"\n" + costRows},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -20,21 +20,35 @@ AppState ThreeHulls() {
     return state;
 }
 
-void Add(AppState& state, int fleet, int hull, ShipCost cost) {
+// Adds a ship of hull at cost to fleet, as the build window does; whether it was
+// added, to be asserted by the caller: ASSERT_TRUE(Add(...)).
+[[nodiscard]] ::testing::AssertionResult Add(AppState& state, int fleet, int hull, ShipCost cost) {
     state.SelectedHull = static_cast<std::int16_t>(hull);
-    ASSERT_TRUE(AddToFleet(state, fleet, cost).added);
+    const AddResult result = AddToFleet(state, fleet, cost);
+    if (!result.added) {
+        return ::testing::AssertionFailure() << "hull " << hull << " not added to fleet " << fleet
+                                             << ", refusal " << static_cast<int>(result.refusal);
+    }
+    return ::testing::AssertionSuccess();
 }
 
-AppState FleetTwoOfABC() {
-    AppState state = ThreeHulls();
-    Add(state, 2, 1, {1, 2, 3, 4});
-    Add(state, 2, 2, {10, 20, 30, 40});
-    Add(state, 2, 3, {100, 200, 300, 400});
-    return state;
+// state made ThreeHulls with fleet 2 holding A, B and C, costing 1, 10 and 100 times
+// DUR 1, TRI 2, MOL 3, MC 4: ASSERT_TRUE(FleetTwoOfABC(state)).
+[[nodiscard]] ::testing::AssertionResult FleetTwoOfABC(AppState& state) {
+    state = ThreeHulls();
+    for (const auto& [hull, cost] : {std::pair{1, ShipCost{1, 2, 3, 4}},
+                                     {2, ShipCost{10, 20, 30, 40}},
+                                     {3, ShipCost{100, 200, 300, 400}}}) {
+        if (auto added = Add(state, 2, hull, cost); !added) {
+            return added;
+        }
+    }
+    return ::testing::AssertionSuccess();
 }
 
 TEST(Fleets, AddAppendsTheHullNameAndTheShownCost) {
-    AppState state = FleetTwoOfABC();
+    AppState state;
+    ASSERT_TRUE(FleetTwoOfABC(state));
     EXPECT_EQ(state.FleetCount[1], 3);
     EXPECT_EQ(FleetListing(state, 2), (Names{"A", "B", "C"}));
     EXPECT_EQ(FleetTotals(state, 2), (ShipCost{111, 222, 333, 444}));
@@ -43,7 +57,8 @@ TEST(Fleets, AddAppendsTheHullNameAndTheShownCost) {
 }
 
 TEST(Fleets, EntriesAreTheFleetsShipsInOrderWithTheirCosts) {
-    const AppState state = FleetTwoOfABC();
+    AppState state;
+    ASSERT_TRUE(FleetTwoOfABC(state));
     const auto entries = FleetEntries(state, 2);
     const Names names = {"A", "B", "C"};
     const ShipCost costs[] = {{1, 2, 3, 4}, {10, 20, 30, 40}, {100, 200, 300, 400}};
@@ -69,7 +84,8 @@ TEST(Fleets, EntriesOfADamagedCountStayInsideTheFleet) {
          {Case{"a negative count", -3, 0}, Case{"one past the room", 51, 50},
           Case{"the largest count", 32767, 50}}) {
         SCOPED_TRACE(what);
-        AppState state = FleetTwoOfABC();
+        AppState state;
+        ASSERT_TRUE(FleetTwoOfABC(state));
         state.FleetCount[1] = count;
         EXPECT_EQ(FleetEntries(state, 2).size(), seen) << "count " << count;
         EXPECT_EQ(FleetEntries(state, 2).data(), state.Fleets[1].data());
@@ -86,12 +102,14 @@ TEST(Fleets, DeleteFirstMiddleAndLast) {
         {"the first", 1, {"B", "C"}}, {"the middle", 2, {"A", "C"}}, {"the last", 3, {"A", "B"}}};
     for (const auto& [what, position, left] : cases) {
         SCOPED_TRACE(what);
-        AppState state = FleetTwoOfABC();
+        AppState state;
+        ASSERT_TRUE(FleetTwoOfABC(state));
         EXPECT_TRUE(DeleteFromFleet(state, 2, position));
         EXPECT_EQ(FleetListing(state, 2), left);
         EXPECT_EQ(state.FleetCount[1], 2);
     }
-    AppState state = FleetTwoOfABC();
+    AppState state;
+    ASSERT_TRUE(FleetTwoOfABC(state));
     DeleteFromFleet(state, 2, 2);
     EXPECT_EQ(FleetTotals(state, 2), (ShipCost{101, 202, 303, 404}));
 }
@@ -106,7 +124,8 @@ TEST(Fleets, DeleteOutsideTheFleetChangesNothing) {
         {"an empty fleet", 1, 1}, {"fleet 0", 0, 1},           {"fleet 4", 4, 1}};
     for (const auto& [what, fleet, position] : cases) {
         SCOPED_TRACE(what);
-        AppState state = FleetTwoOfABC();
+        AppState state;
+        ASSERT_TRUE(FleetTwoOfABC(state));
         EXPECT_FALSE(DeleteFromFleet(state, fleet, position));
         EXPECT_EQ(FleetListing(state, 2), (Names{"A", "B", "C"}));
         EXPECT_EQ(state.FleetCount, (std::array<std::int16_t, 3>{0, 3, 0}));
@@ -114,10 +133,11 @@ TEST(Fleets, DeleteOutsideTheFleetChangesNothing) {
 }
 
 TEST(Fleets, FleetsAreIndependent) {
-    AppState state = FleetTwoOfABC();
-    Add(state, 3, 1, {5, 5, 5, 5});
-    Add(state, 1, 2, {7, 7, 7, 7});
-    Add(state, 1, 2, {7, 7, 7, 7});
+    AppState state;
+    ASSERT_TRUE(FleetTwoOfABC(state));
+    ASSERT_TRUE(Add(state, 3, 1, {5, 5, 5, 5}));
+    ASSERT_TRUE(Add(state, 1, 2, {7, 7, 7, 7}));
+    ASSERT_TRUE(Add(state, 1, 2, {7, 7, 7, 7}));
     DeleteFromFleet(state, 3, 1);
     EXPECT_EQ(FleetTotals(state, 1), (ShipCost{14, 14, 14, 14}));
     EXPECT_EQ(FleetTotals(state, 2), (ShipCost{111, 222, 333, 444}));
@@ -127,7 +147,7 @@ TEST(Fleets, FleetsAreIndependent) {
 TEST(Fleets, AFullFleetRefusesTheFiftyFirstShip) {
     AppState state = ThreeHulls();
     for (int i = 0; i < 50; ++i) {
-        Add(state, 1, 1, {1, 1, 1, 1});
+        ASSERT_TRUE(Add(state, 1, 1, {1, 1, 1, 1}));
     }
     const AppState before = state;
     const AddResult result = AddToFleet(state, 1, {2, 2, 2, 2});
@@ -149,7 +169,8 @@ TEST(Fleets, ACostThatDoesNotFitSixteenBitsIsRefused) {
                             {"MC past the top", {0, 0, 0, 40000}}};
     for (const auto& [what, cost] : tooDear) {
         SCOPED_TRACE(what);
-        AppState state = FleetTwoOfABC();
+        AppState state;
+        ASSERT_TRUE(FleetTwoOfABC(state));
         const AddResult result = AddToFleet(state, 2, cost);
         EXPECT_FALSE(result.added);
         EXPECT_EQ(result.refusal, AddRefusal::CostRange);
@@ -157,7 +178,7 @@ TEST(Fleets, ACostThatDoesNotFitSixteenBitsIsRefused) {
         EXPECT_EQ(FleetTotals(state, 2), (ShipCost{111, 222, 333, 444}));
     }
     AppState state = ThreeHulls();
-    Add(state, 1, 1, {32767, -32768, 0, 32767});
+    ASSERT_TRUE(Add(state, 1, 1, {32767, -32768, 0, 32767}));
     EXPECT_EQ(FleetTotals(state, 1), (ShipCost{32767, -32768, 0, 32767}));
 }
 
@@ -183,7 +204,8 @@ TEST(Fleets, AppendTakesAllShipsWhileTheyFitTheFiftyPositions) {
                           {"none", 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AppState state = FleetTwoOfABC();
+        AppState state;
+        ASSERT_TRUE(FleetTwoOfABC(state));
         ASSERT_TRUE(AppendToFleet(state, 2, Ships(44)).appended);
         state.FleetCount[0] = 1;
         const AppState before = state;
@@ -210,7 +232,8 @@ TEST(Fleets, AppendTakesAllShipsWhileTheyFitTheFiftyPositions) {
 
 TEST(Fleets, AppendToAFleetThatIsNotThereChangesNothing) {
     for (const int fleet : {0, 4, -1}) {
-        AppState state = FleetTwoOfABC();
+        AppState state;
+        ASSERT_TRUE(FleetTwoOfABC(state));
         const AppendResult result = AppendToFleet(state, fleet, Ships(1));
         EXPECT_FALSE(result.appended) << "fleet " << fleet;
         EXPECT_EQ(result.room, 0);
@@ -219,7 +242,8 @@ TEST(Fleets, AppendToAFleetThatIsNotThereChangesNothing) {
 }
 
 TEST(Fleets, AppendAfterADamagedCountStaysInsideTheFleet) {
-    AppState state = FleetTwoOfABC();
+    AppState state;
+    ASSERT_TRUE(FleetTwoOfABC(state));
     state.FleetCount[1] = -3;
     ASSERT_TRUE(AppendToFleet(state, 2, Ships(2)).appended);
     EXPECT_EQ(FleetListing(state, 2), (Names{"S1", "S2"}));

@@ -9,11 +9,9 @@
 #include "support/gamedir.h"
 #include "support/snapshots.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
-#include <sstream>
 
 namespace korvane {
 namespace {
@@ -48,53 +46,90 @@ AppState NamedHulls() {
     return state;
 }
 
-// Plays the steps of a script on the state and on the model, checking after each that
-// they hold the same fleets and that the step did what the model says. The steps:
-// "aF:H" adds hull H to fleet F, "pF:H:N" pastes N ships from hull H on, "dF:P" deletes
-// position P of fleet F, "u" and "r" are Undo and Redo.
-void Play(AppState& state, Model& model, const std::string& script) {
-    std::istringstream steps(script);
-    std::string step;
-    while (steps >> step) {
-        SCOPED_TRACE("step " + step);
-        char what = step[0];
-        int a = 0, b = 0, c = 0;
-        std::sscanf(step.c_str() + 1, "%d:%d:%d", &a, &b, &c);
+// One step of a script: an add of hull `a` to `fleet`, a paste into `fleet` of `count`
+// ships from hull `a` on, a delete of position `a` of `fleet`, an Undo or a Redo.
+struct Step {
+    enum class Kind { Add, Paste, Delete, Undo, Redo };
+    Kind kind = Kind::Undo;
+    int fleet = 0, a = 0, count = 0;
+
+    static Step Add(int fleet, int hull) { return {Kind::Add, fleet, hull, 0}; }
+    static Step Paste(int fleet, int hull, int count) { return {Kind::Paste, fleet, hull, count}; }
+    static Step Delete(int fleet, int position) { return {Kind::Delete, fleet, position, 0}; }
+    static Step Undo() { return {Kind::Undo}; }
+    static Step Redo() { return {Kind::Redo}; }
+
+    friend std::ostream& operator<<(std::ostream& out, const Step& step) {
+        switch (step.kind) {
+        case Kind::Add:
+            return out << "add of hull " << step.a << " to fleet " << step.fleet;
+        case Kind::Paste:
+            return out << "paste of " << step.count << " ships from hull " << step.a
+                       << " into fleet " << step.fleet;
+        case Kind::Delete:
+            return out << "delete of position " << step.a << " of fleet " << step.fleet;
+        case Kind::Undo:
+            return out << "Undo";
+        case Kind::Redo:
+            return out << "Redo";
+        }
+        return out;
+    }
+};
+using Steps = std::vector<Step>;
+
+// Plays the steps on the state and on the model, checking after each that they hold
+// the same fleets and that the step did what the model says. The model has three
+// fleets: a change of any other fleet number is refused and leaves it as it was.
+void Play(AppState& state, Model& model, const Steps& steps) {
+    for (std::size_t n = 0; n < steps.size(); ++n) {
+        const Step& step = steps[n];
+        SCOPED_TRACE(::testing::Message() << "step " << n + 1 << ", " << step);
         Fleets after = model.Now();
-        auto& fleet = after[static_cast<std::size_t>(std::clamp(a, 1, kFleetCount) - 1)];
-        if (what == 'a') {
-            state.SelectedHull = static_cast<std::int16_t>(b);
-            const FleetShip ship = Ship(b);
-            const bool fits = fleet.size() < kFleetRoom;
-            EXPECT_EQ(AddToFleet(state, a, {ship.Dur, ship.Tri, ship.Mol, ship.MC}).added, fits);
+        const bool isFleet = step.fleet >= 1 && step.fleet <= kFleetCount;
+        std::vector<FleetShip> none;
+        auto& fleet = isFleet ? after[static_cast<std::size_t>(step.fleet - 1)] : none;
+        switch (step.kind) {
+        case Step::Kind::Add: {
+            state.SelectedHull = static_cast<std::int16_t>(step.a);
+            const FleetShip ship = Ship(step.a);
+            const bool fits = isFleet && fleet.size() < kFleetRoom;
+            EXPECT_EQ(AddToFleet(state, step.fleet, {ship.Dur, ship.Tri, ship.Mol, ship.MC}).added,
+                      fits);
             if (fits) {
                 fleet.push_back(ship);
                 model.Change(after);
             }
-        } else if (what == 'p') {
+            break;
+        }
+        case Step::Kind::Paste: {
             std::vector<FleetShip> ships;
-            for (int i = 0; i < c; ++i) {
-                ships.push_back(Ship(b + i));
+            for (int i = 0; i < step.count; ++i) {
+                ships.push_back(Ship(step.a + i));
             }
-            const bool fits = fleet.size() + ships.size() <= kFleetRoom;
-            EXPECT_EQ(AppendToFleet(state, a, ships).appended, fits);
+            const bool fits = isFleet && fleet.size() + ships.size() <= kFleetRoom;
+            EXPECT_EQ(AppendToFleet(state, step.fleet, ships).appended, fits);
             if (fits && !ships.empty()) {
                 fleet.insert(fleet.end(), ships.begin(), ships.end());
                 model.Change(after);
             }
-        } else if (what == 'd') {
-            const bool there = b >= 1 && b <= std::ssize(fleet);
-            EXPECT_EQ(DeleteFromFleet(state, a, b), there);
+            break;
+        }
+        case Step::Kind::Delete: {
+            const bool there = isFleet && step.a >= 1 && step.a <= std::ssize(fleet);
+            EXPECT_EQ(DeleteFromFleet(state, step.fleet, step.a), there);
             if (there) {
-                fleet.erase(fleet.begin() + (b - 1));
+                fleet.erase(fleet.begin() + (step.a - 1));
                 model.Change(after);
             }
-        } else if (what == 'u') {
+            break;
+        }
+        case Step::Kind::Undo:
             EXPECT_EQ(UndoFleetChange(state).has_value(), model.Undo());
-        } else if (what == 'r') {
+            break;
+        case Step::Kind::Redo:
             EXPECT_EQ(RedoFleetChange(state).has_value(), model.Redo());
-        } else {
-            FAIL() << "no such step";
+            break;
         }
         ASSERT_EQ(Actual(state), model.Now());
         ASSERT_EQ(NextUndo(state) != nullptr, model.CanUndo());
@@ -104,7 +139,7 @@ void Play(AppState& state, Model& model, const std::string& script) {
 
 struct Script {
     const char* name;
-    const char* steps;
+    Steps steps;
 
     friend void PrintTo(const Script& script, std::ostream* out) { *out << script.name; }
 };
@@ -114,26 +149,52 @@ class History : public ::testing::TestWithParam<Script> {};
 TEST_P(History, GivesTheFleetsOfTheModel) {
     AppState state = NamedHulls();
     Model model(Fleets{}, kHistoryDepth);
-    Play(state, model, GetParam().steps);
+    ASSERT_NO_FATAL_FAILURE(Play(state, model, GetParam().steps));
 }
+
+using S = Step;
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, History,
     ::testing::Values(
-        Script{"undo_of_an_add", "a1:1 a1:2 u"},
-        Script{"undo_of_a_delete_puts_the_ship_back_at_its_line", "a2:1 a2:2 a2:3 d2:2 u"},
-        Script{"undo_of_the_first_and_last_delete", "a1:1 a1:2 a1:3 d1:1 u d1:3 u"},
-        Script{"undo_of_a_paste_takes_out_every_ship_it_added", "a3:1 p3:10:12 a3:2 u u"},
-        Script{"undo_past_the_start_does_nothing", "u a1:1 u u u r r"},
-        Script{"redo_past_the_end_does_nothing", "r a1:1 d1:1 u u r r r"},
-        Script{"a_change_after_an_undo_ends_the_redo", "a1:1 a1:2 u a2:3 r u u r"},
+        Script{"undo_of_an_add", {S::Add(1, 1), S::Add(1, 2), S::Undo()}},
+        Script{"undo_of_a_delete_puts_the_ship_back_at_its_line",
+               {S::Add(2, 1), S::Add(2, 2), S::Add(2, 3), S::Delete(2, 2), S::Undo()}},
+        Script{"undo_of_the_first_and_last_delete",
+               {S::Add(1, 1), S::Add(1, 2), S::Add(1, 3), S::Delete(1, 1), S::Undo(),
+                S::Delete(1, 3), S::Undo()}},
+        Script{"undo_of_a_paste_takes_out_every_ship_it_added",
+               {S::Add(3, 1), S::Paste(3, 10, 12), S::Add(3, 2), S::Undo(), S::Undo()}},
+        Script{"undo_past_the_start_does_nothing",
+               {S::Undo(), S::Add(1, 1), S::Undo(), S::Undo(), S::Undo(), S::Redo(), S::Redo()}},
+        Script{"redo_past_the_end_does_nothing",
+               {S::Redo(), S::Add(1, 1), S::Delete(1, 1), S::Undo(), S::Undo(), S::Redo(),
+                S::Redo(), S::Redo()}},
+        Script{"a_change_after_an_undo_ends_the_redo",
+               {S::Add(1, 1), S::Add(1, 2), S::Undo(), S::Add(2, 3), S::Redo(), S::Undo(),
+                S::Undo(), S::Redo()}},
         Script{"undo_and_redo_across_fleets",
-               "a1:1 p2:5:3 a3:9 d2:2 u u u r r u r r r d1:1 u u u u r r r r r"},
+               {S::Add(1, 1), S::Paste(2, 5, 3), S::Add(3, 9), S::Delete(2, 2), S::Undo(),
+                S::Undo(),    S::Undo(),         S::Redo(),    S::Redo(),       S::Undo(),
+                S::Redo(),    S::Redo(),         S::Redo(),    S::Delete(1, 1), S::Undo(),
+                S::Undo(),    S::Undo(),         S::Undo(),    S::Redo(),       S::Redo(),
+                S::Redo(),    S::Redo(),         S::Redo()}},
         Script{"a_refused_add_to_a_full_fleet_keeps_the_redo",
-               "p1:1:50 a2:3 u a1:60 p1:60:1 d2:1 r u"},
-        Script{"a_delete_outside_the_fleet_keeps_the_redo", "a1:1 u d1:1 d1:0 d4:1 r"},
-        Script{"an_empty_paste_is_no_change", "a1:1 u p1:1:0 r u"},
-        Script{"undo_of_a_delete_into_a_fleet_filled_again", "p1:1:50 d1:25 a1:70 u u d1:1 u u u"}),
+               {S::Paste(1, 1, 50), S::Add(2, 3), S::Undo(), S::Add(1, 60), S::Paste(1, 60, 1),
+                S::Delete(2, 1), S::Redo(), S::Undo()}},
+        Script{"a_delete_outside_the_fleet_keeps_the_redo",
+               {S::Add(1, 1), S::Undo(), S::Delete(1, 1), S::Delete(1, 0), S::Delete(4, 1),
+                S::Redo()}},
+        // Fleet 3 holds a ship, so that a change of fleet 4 taken as one of fleet 3's
+        // would show.
+        Script{"changes_of_no_fleet_are_refused_and_keep_the_redo",
+               {S::Add(3, 1), S::Add(1, 2), S::Undo(), S::Add(4, 3), S::Paste(4, 4, 2),
+                S::Delete(4, 1), S::Add(0, 5), S::Paste(0, 6, 0), S::Delete(-1, 1), S::Redo()}},
+        Script{"an_empty_paste_is_no_change",
+               {S::Add(1, 1), S::Undo(), S::Paste(1, 1, 0), S::Redo(), S::Undo()}},
+        Script{"undo_of_a_delete_into_a_fleet_filled_again",
+               {S::Paste(1, 1, 50), S::Delete(1, 25), S::Add(1, 70), S::Undo(), S::Undo(),
+                S::Delete(1, 1), S::Undo(), S::Undo(), S::Undo()}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Long random sessions across the three fleets, with adds, pastes, deletes and many
@@ -145,38 +206,35 @@ TEST(History, RandomSessionsGiveTheFleetsOfTheModel) {
         auto pick = [&](int low, int high) {
             return std::uniform_int_distribution<int>(low, high)(random);
         };
-        std::string script;
+        Steps script;
         for (int i = 0; i < 1500; ++i) {
             const int f = pick(1, kFleetCount);
             switch (pick(0, 9)) {
             case 0:
             case 1:
-                script += "a" + std::to_string(f) + ":" + std::to_string(pick(1, kHullCount));
+                script.push_back(Step::Add(f, pick(1, kHullCount)));
                 break;
-            case 2:
-                script += "p" + std::to_string(f) + ":" + std::to_string(pick(1, 90)) + ":" +
-                          std::to_string(pick(0, 15));
+            case 2: {
+                const int hull = pick(1, 90);
+                script.push_back(Step::Paste(f, hull, pick(0, 15)));
                 break;
+            }
             case 3:
             case 4:
-                script += "d" + std::to_string(f) + ":" + std::to_string(pick(0, 20));
+                script.push_back(Step::Delete(f, pick(0, 20)));
                 break;
             case 5:
             case 6:
             case 7:
-                script += "u";
+                script.push_back(Step::Undo());
                 break;
             default:
-                script += "r";
+                script.push_back(Step::Redo());
             }
-            script += ' ';
         }
         AppState state = NamedHulls();
         Model model(Fleets{}, kHistoryDepth);
-        Play(state, model, script);
-        if (::testing::Test::HasFatalFailure()) {
-            return;
-        }
+        ASSERT_NO_FATAL_FAILURE(Play(state, model, script));
     }
 }
 
@@ -212,11 +270,11 @@ TEST(History, UndoAndRedoNameTheChange) {
 TEST(History, KeepsTheLastChangesOnly) {
     AppState state = NamedHulls();
     Model model(Fleets{}, kHistoryDepth);
-    std::string script;
+    Steps script;
     for (std::size_t i = 0; i < kHistoryDepth + 40; ++i) {
-        script += (i % 2 == 0) ? "a1:1 " : "d1:1 ";
+        script.push_back(i % 2 == 0 ? Step::Add(1, 1) : Step::Delete(1, 1));
     }
-    Play(state, model, script);
+    ASSERT_NO_FATAL_FAILURE(Play(state, model, script));
     std::size_t undone = 0;
     while (UndoFleetChange(state)) {
         ++undone;

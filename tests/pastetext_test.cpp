@@ -23,16 +23,25 @@ FleetShip Entry(std::string name, std::int16_t dur, std::int16_t tri, std::int16
 
 using Ships = std::vector<FleetShip>;
 
-void ExpectSame(const Ships& got, const Ships& expected) {
-    ASSERT_EQ(got.size(), expected.size());
-    for (std::size_t i = 0; i < got.size(); ++i) {
-        SCOPED_TRACE("ship " + std::to_string(i + 1));
-        EXPECT_EQ(got[i].Name, expected[i].Name);
-        EXPECT_EQ(got[i].Dur, expected[i].Dur);
-        EXPECT_EQ(got[i].Tri, expected[i].Tri);
-        EXPECT_EQ(got[i].Mol, expected[i].Mol);
-        EXPECT_EQ(got[i].MC, expected[i].MC);
+// Whether got holds the ships of expected, names and costs, in order; the first that
+// differs otherwise. Checked at the caller's line: EXPECT_TRUE(Same(...)).
+[[nodiscard]] ::testing::AssertionResult Same(const Ships& got, const Ships& expected) {
+    if (got.size() != expected.size()) {
+        return ::testing::AssertionFailure()
+               << got.size() << " ships where " << expected.size() << " were expected";
     }
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        const FleetShip& g = got[i];
+        const FleetShip& e = expected[i];
+        if (g.Name != e.Name || g.Dur != e.Dur || g.Tri != e.Tri || g.Mol != e.Mol ||
+            g.MC != e.MC) {
+            return ::testing::AssertionFailure()
+                   << "ship " << i + 1 << " is \"" << g.Name << "\" " << g.Dur << ' ' << g.Tri
+                   << ' ' << g.Mol << ' ' << g.MC << ", not \"" << e.Name << "\" " << e.Dur << ' '
+                   << e.Tri << ' ' << e.Mol << ' ' << e.MC;
+        }
+    }
+    return ::testing::AssertionSuccess();
 }
 
 const Ships kThree = {Entry("Scout", 10, 5, 2, 50), Entry("Big Freighter", 2, 0, -4, 300),
@@ -143,7 +152,7 @@ TEST(PasteText, ReadsFleetsAndShipsAsKorvaneCopiesThem) {
         SCOPED_TRACE(c.what);
         const PastedShips read = ReadPastedText(c.text);
         ASSERT_FALSE(read.refusal) << "line " << read.refusal->line;
-        ExpectSame(read.ships, c.ships);
+        EXPECT_TRUE(Same(read.ships, c.ships));
         EXPECT_EQ(read.lines, c.lines);
     }
 }
@@ -167,12 +176,12 @@ TEST(PasteText, ACopiedFleetOrShipReadsBackToTheSameEntries) {
     }
     const PastedShips read = ReadPastedText(FleetText(1, ships, {1, 2, 3, 4}));
     ASSERT_FALSE(read.refusal) << "line " << read.refusal->line;
-    ExpectSame(read.ships, ships);
+    EXPECT_TRUE(Same(read.ships, ships));
 
     // And what was read, copied again, reads the same once more.
     const PastedShips again = ReadPastedText(FleetText(3, read.ships, {}));
     ASSERT_FALSE(again.refusal) << "line " << again.refusal->line;
-    ExpectSame(again.ships, ships);
+    EXPECT_TRUE(Same(again.ships, ships));
 
     // Each as a copied ship.
     for (const FleetShip& ship : ships) {
@@ -180,7 +189,7 @@ TEST(PasteText, ACopiedFleetOrShipReadsBackToTheSameEntries) {
         const PastedShips one = ReadPastedText(ShipText(
             {ship.Name, ShipPart{"Laser", 2}, {}, {}, 0, {ship.Dur, ship.Tri, ship.Mol, ship.MC}}));
         ASSERT_FALSE(one.refusal) << "line " << one.refusal->line;
-        ExpectSame(one.ships, {ship});
+        EXPECT_TRUE(Same(one.ships, {ship}));
     }
 }
 
@@ -292,8 +301,46 @@ TEST(PasteText, ATextOfExactlyTheLimitIsRead) {
     const std::string atLimit = row + std::string(kPasteTextLimit - row.size(), '\n');
     const PastedShips read = ReadPastedText(atLimit);
     ASSERT_FALSE(read.refusal) << "line " << read.refusal->line;
-    ExpectSame(read.ships, {kThree[0]});
+    EXPECT_TRUE(Same(read.ships, {kThree[0]}));
     EXPECT_TRUE(ReadPastedText(atLimit + "\n").refusal);
+}
+
+// The clipboard's UTF-16 as the readers take it: each character in its own UTF-8, a
+// lone surrogate as the three bytes that the paste refuses.
+TEST(PasteText, TheClipboardsTextAsUtf8KeepsEveryUnit) {
+    struct Case {
+        const char* what;
+        std::u16string text;
+        std::string utf8;
+    };
+    for (const Case& c : {
+             Case{"nothing", u"", ""},
+             Case{"ASCII", u"Scout\t1\n", "Scout\t1\n"},
+             Case{"two-byte characters", u"T\u00EBst \u00FF", "T\xC3\xABst \xC3\xBF"},
+             Case{"three-byte characters", u"\u20AC\u2400\uFFFD",
+                  "\xE2\x82\xAC\xE2\x90\x80\xEF\xBF\xBD"},
+             Case{"a pair of surrogates", u"a\U0001F680b",
+                  "a\xF0\x9F\x9A\x80"
+                  "b"},
+             Case{"the last character of all", u"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
+             Case{"a lone high surrogate", std::u16string{u'S', char16_t{0xD800}, u'c'},
+                  "S\xED\xA0\x80"
+                  "c"},
+             Case{"a high surrogate at the end", std::u16string{u'S', char16_t{0xDBFF}},
+                  "S\xED\xAF\xBF"},
+             Case{"a lone low surrogate", std::u16string{char16_t{0xDC00}, u'c'},
+                  "\xED\xB0\x80"
+                  "c"},
+             Case{"a pair the wrong way round", std::u16string{char16_t{0xDC00}, char16_t{0xD800}},
+                  "\xED\xB0\x80\xED\xA0\x80"},
+         }) {
+        EXPECT_EQ(PastedUtf8(c.text), c.utf8) << c.what;
+    }
+    // What the paste makes of a lone surrogate in a name: no character.
+    const PastedShips read = ReadPastedText(PastedUtf8(std::u16string{
+        u'S', char16_t{0xD800}, u'\t', u'1', u'\t', u'2', u'\t', u'3', u'\t', u'4'}));
+    ASSERT_TRUE(read.refusal);
+    EXPECT_EQ(read.refusal->fault, PasteFault::NameCharacter);
 }
 
 // Fleet 1 holds one ship, fleet 2 holds `count` ships, fleet 3 none.
@@ -308,12 +355,20 @@ AppState WithFleets(int count) {
     return state;
 }
 
-void ExpectFleetsAsBefore(const AppState& state, const AppState& before) {
-    EXPECT_EQ(state.FleetCount, before.FleetCount);
+// Whether every fleet of state holds what it held in before.
+[[nodiscard]] ::testing::AssertionResult AsBefore(const AppState& state, const AppState& before) {
     for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
-        ExpectSame(Ships(FleetEntries(state, fleet).begin(), FleetEntries(state, fleet).end()),
-                   Ships(FleetEntries(before, fleet).begin(), FleetEntries(before, fleet).end()));
+        const auto now = FleetEntries(state, fleet);
+        const auto then = FleetEntries(before, fleet);
+        if (auto same = Same(Ships(now.begin(), now.end()), Ships(then.begin(), then.end()));
+            !same) {
+            return same << " in fleet " << fleet;
+        }
     }
+    if (state.FleetCount != before.FleetCount) {
+        return ::testing::AssertionFailure() << "the fleets' counts changed";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 TEST(PasteText, PasteAppendsEveryShipWhileTheFleetHasRoom) {
@@ -338,7 +393,7 @@ TEST(PasteText, PasteAppendsEveryShipWhileTheFleetHasRoom) {
             EXPECT_EQ(result.appended, 3);
             const auto entries = FleetEntries(state, 2);
             ASSERT_EQ(entries.size(), static_cast<std::size_t>(c.held + 3));
-            ExpectSame(Ships(entries.end() - 3, entries.end()), kThree);
+            EXPECT_TRUE(Same(Ships(entries.end() - 3, entries.end()), kThree));
             EXPECT_EQ(FleetTotals(state, 2),
                       (ShipCost{c.held + 13, 2 * c.held + 6, 3 * c.held - 1, 4 * c.held + 351}));
             EXPECT_EQ(state.FleetCount[0], 1);
@@ -349,7 +404,7 @@ TEST(PasteText, PasteAppendsEveryShipWhileTheFleetHasRoom) {
             // The heading is line 1; the third ship, on line 4, would be the 51st.
             EXPECT_EQ(*result.refusal,
                       (PasteRefusal{.line = 4, .fault = PasteFault::FleetFull, .fleet = 2}));
-            ExpectFleetsAsBefore(state, before);
+            EXPECT_TRUE(AsBefore(state, before));
         }
     }
 }
@@ -373,7 +428,7 @@ TEST(PasteText, ARefusedPasteLeavesEveryFleetAsItWas) {
         const PasteResult result = PasteIntoFleet(state, fleet, text);
         ASSERT_TRUE(result.refusal);
         EXPECT_EQ(result.appended, 0);
-        ExpectFleetsAsBefore(state, before);
+        EXPECT_TRUE(AsBefore(state, before));
     }
     // Fleet 4, past the last: refused as no such fleet, and nothing changes.
     AppState state = WithFleets(5);
@@ -381,7 +436,7 @@ TEST(PasteText, ARefusedPasteLeavesEveryFleetAsItWas) {
     const PasteResult noFleet = PasteIntoFleet(state, 4, FleetOfThree());
     ASSERT_TRUE(noFleet.refusal);
     EXPECT_EQ(*noFleet.refusal, (PasteRefusal{.fault = PasteFault::NoSuchFleet, .fleet = 4}));
-    ExpectFleetsAsBefore(state, before);
+    EXPECT_TRUE(AsBefore(state, before));
 }
 
 TEST(PasteText, AFleetTakesNoMoreThanItsRoomFromAnyText) {
@@ -399,7 +454,7 @@ TEST(PasteText, AFleetTakesNoMoreThanItsRoomFromAnyText) {
     ASSERT_TRUE(result.refusal);
     EXPECT_EQ(*result.refusal,
               (PasteRefusal{.line = 53, .fault = PasteFault::FleetFull, .fleet = 3}));
-    ExpectFleetsAsBefore(state, before);
+    EXPECT_TRUE(AsBefore(state, before));
 }
 
 TEST(PasteText, APastedShipGoesIntoAnyFleet) {

@@ -46,37 +46,6 @@ QString FleetName(const char* base, int fleet) {
     return QString("%1%2").arg(base).arg(fleet);
 }
 
-// The text as UTF-8, every character kept: a lone surrogate, which a clipboard on
-// Windows can hold, becomes the three bytes of its code unit, which the paste refuses
-// as no character, where Qt's own conversion would put a '?' in its place.
-std::string Utf8(const QString& text) {
-    std::string utf8;
-    utf8.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
-        if (c < 0x80) {
-            utf8 += static_cast<char>(c);
-        } else if (c < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (c >> 6));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            utf8 += static_cast<char>(0xE0 | (c >> 12));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xF0 | (c >> 18));
-            utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return utf8;
-}
-
 } // namespace
 
 Main::Main(FormHost& host, AppState& state)
@@ -149,7 +118,6 @@ void Main::MakeFleetPanel(int fleet) {
     panel.list =
         new ListBox(this, FleetName("lstFleet", fleet), TwipsRect(4320, 360 + dy, 3375, 780),
                     colour::Midnight, colour::Cyan, TableFont("Book Antiqua", 9.75));
-    panel.list->setAccessibleName(tr("Fleet %1 ships").arg(fleet));
     panel.list->setAccessibleDescription(tr("Pick a ship to delete it from the fleet"));
     connect(panel.list, &ListBox::Click, this, [this, fleet] { lstFleet_Click(fleet); });
     // Copy on the list takes the whole fleet, in place of the list's own copy of one
@@ -189,6 +157,7 @@ void Main::Load() {
         const LoadResult result = LoadCatalogue(state_, GameDirectory());
         if (!result.ok) {
             ShowHistory();
+            RefreshFleetTotals();
             lblError_->setText(LoadFaultText(result.fault));
             return;
         }
@@ -292,7 +261,7 @@ void Main::lstFleet_Paste(int fleet) {
     // whatever follows, and each UTF-16 unit takes at least one byte of UTF-8.
     QString text = QGuiApplication::clipboard()->text();
     text.truncate(static_cast<qsizetype>(kPasteTextLimit) + 1);
-    const PasteResult result = PasteIntoFleet(state_, fleet, Utf8(text));
+    const PasteResult result = PasteIntoFleet(state_, fleet, PastedUtf8(text.toStdU16String()));
     if (result.refusal) {
         lblPasteError_->setText(PasteRefusalText(*result.refusal));
         Announce(this, lblPasteError_->text());

@@ -3,10 +3,11 @@
 
 #include "windows/controls.h"
 
+#include "windows/words.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -88,10 +89,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect, const
 std::array<QLabel*, 4> MakeCostTotals(QWidget* parent, int left, int top, const QString& suffix,
                                       const QString& owner, const QString& initial) {
     const LabelStyle heading{.fore = colour::Yellow, .back = Qt::black, .align = Qt::AlignHCenter};
-    MakeLabel(parent, "lblTotalCost" + suffix, TwipsRect(left, top, 2535, 255),
-              QCoreApplication::translate("korvane::ui", "Total Cost"), heading)
-        ->setAccessibleDescription(
-            QCoreApplication::translate("korvane::ui", "%1 total cost heading").arg(owner));
+    const TotalsWords words = CostTotalsWords(owner);
+    MakeLabel(parent, "lblTotalCost" + suffix, TwipsRect(left, top, 2535, 255), words.heading,
+              heading)
+        ->setAccessibleDescription(words.headingMeaning);
     LabelStyle head = heading;
     head.font = TableFont("MS Sans Serif", 8.25, false, true);
     const LabelStyle value{
@@ -110,13 +111,11 @@ std::array<QLabel*, 4> MakeCostTotals(QWidget* parent, int left, int top, const 
         const Column& col = columns[c];
         MakeLabel(parent, "lblHead" + suffix + col.head,
                   TwipsRect(left + col.offset, top + 240, col.headWidth, 375), col.head, head)
-            ->setAccessibleDescription(
-                QCoreApplication::translate("korvane::ui", "%1 %2 heading").arg(owner, col.head));
+            ->setAccessibleDescription(words.headMeaning[c]);
         values[c] =
             MakeLabel(parent, col.value + suffix,
                       TwipsRect(left + col.offset, top + 600, col.valueWidth, 255), initial, value);
-        values[c]->setAccessibleDescription(
-            QCoreApplication::translate("korvane::ui", "%1 %2 total").arg(owner, col.head));
+        values[c]->setAccessibleDescription(words.totalMeaning[c]);
     }
     return values;
 }

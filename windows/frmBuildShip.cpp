@@ -13,7 +13,6 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
-#include <algorithm>
 
 namespace korvane::ui {
 
@@ -272,16 +271,16 @@ void frmBuildShip::Load() {
     const int tubes = MostLaunchers(h);
     const int beams = MostBeams(h);
 
-    if (h.Bays > 0) {
+    if (IsCarrier(h)) {
         lblTubeHeading_->setText(tr("BAYS"));
-        lblTubeNum_->setText(Number(h.Bays));
+        lblTubeNum_->setText(Number(BaysOf(h)));
     }
     lblMass_->setText(Number(h.Mass));
     lblCrew_->setText(Number(h.Crew));
     lblFuel_->setText(Number(h.Fuel));
     lblTech_->setText(Number(h.Tech));
     lblCargo_->setText(Number(h.Cargo));
-    lblEngineNum_->setText(Number(h.Engines));
+    lblEngineNum_->setText(Number(EnginesOf(h)));
 
     if (tubes != 0) {
         hscTubeNum_->setMaximum(tubes);
@@ -343,14 +342,16 @@ void frmBuildShip::Reprice() {
 }
 
 PricedShip frmBuildShip::ShownShip() const {
-    const HullSpec& h = Hull();
     const FitOut parts = Parts();
-    PricedShip ship{.hull = h.Name, .bays = std::max<std::int64_t>(h.Bays, 0), .cost = cost_};
+    PricedShip ship{.hull = Hull().Name, .cost = cost_};
+    if (IsCarrier(Hull())) {
+        ship.bays = parts.bays;
+    }
     if (parts.beam != nullptr) {
         ship.beams = ShipPart{parts.beam->Name, parts.beamCount};
     }
     if (parts.engine != nullptr) {
-        ship.engines = ShipPart{parts.engine->Name, h.Engines};
+        ship.engines = ShipPart{parts.engine->Name, parts.engineCount};
     }
     if (parts.torp != nullptr) {
         ship.tubes = ShipPart{parts.torp->Name, parts.tubeCount};

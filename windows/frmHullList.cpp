@@ -48,7 +48,7 @@ void frmHullList::Load() {
             line->setData(Qt::AccessibleDescriptionRole, figures);
         } else {
             // A damaged roster: the line keeps its slot but offers nothing to build.
-            lstHullList_->AddItem(tr("Hull %1 is not in the catalogue").arg(number));
+            lstHullList_->AddItem(MissingHullText(number));
         }
     }
     // The keyboard starts on the first line, nothing picked, from the start: not only

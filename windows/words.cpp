@@ -3,6 +3,7 @@
 
 #include "windows/words.h"
 
+#include "costing/fitout.h"
 #include "fleettext/copytext.h"
 
 #include <QCoreApplication>
@@ -110,7 +111,7 @@ QString LauncherCountSaid(int count, const ShipCost& cost) {
 }
 
 QString HullFigures(const HullSpec& hull) {
-    const bool carrier = hull.Bays > 0;
+    const bool carrier = IsCarrier(hull);
     return Words::tr("Tech %1, Mass %2, Crew %3, Fuel %4, Cargo %5, Engines %6, Beams %7, %8 %9; "
                      "DUR %10, TRI %11, MOL %12, MC %13")
         .arg(hull.Tech)
@@ -126,6 +127,21 @@ QString HullFigures(const HullSpec& hull) {
         .arg(hull.Tri)
         .arg(hull.Mol)
         .arg(hull.MC);
+}
+
+QString MissingHullText(int number) {
+    return Words::tr("Hull %1 is not in the catalogue").arg(number);
+}
+
+TotalsWords CostTotalsWords(const QString& owner) {
+    TotalsWords words{.heading = Words::tr("Total Cost"),
+                      .headingMeaning = Words::tr("%1 total cost heading").arg(owner)};
+    for (std::size_t c = 0; c < kCostHeads.size(); ++c) {
+        const QString head = CostHead(static_cast<int>(c));
+        words.headMeaning[c] = Words::tr("%1 %2 heading").arg(owner, head);
+        words.totalMeaning[c] = Words::tr("%1 %2 total").arg(owner, head);
+    }
+    return words;
 }
 
 QString LoadFaultText(LoadFault fault) {

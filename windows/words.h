@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every sentence the windows make of a value of the core, in the player's words and
-// language, in one translation context: costs, a hull's and a part's figures, why a
-// load, an add or a paste did not happen, what a screen reader hears of a repricing, an
-// add, a delete or a paste, a fleet's size and totals, and the changes of the fleets
-// that Undo and Redo take back and make again. The windows only wire them to controls.
+// language, in one translation context: costs, a hull's and a part's figures, a roster's
+// hull outside the catalogue, what a panel of cost totals says of itself, why a load, an
+// add or a paste did not happen, what a screen reader hears of a repricing, an add, a
+// delete or a paste, a fleet's size and totals, and the changes of the fleets that Undo
+// and Redo take back and make again. The windows only wire them to controls.
 #pragma once
 
 #include "costing/fleets.h"
@@ -44,6 +45,21 @@ QString LauncherCountSaid(int count, const ShipCost& cost);
 // Engines 2, Beams 4, Tubes 3; DUR 7, TRI 5, MOL 9, MC 100", with Bays in place of
 // Tubes for a hull with fighter bays.
 QString HullFigures(const HullSpec& hull);
+
+// The line of a roster slot whose hull number is not in the catalogue: "Hull 250 is not
+// in the catalogue".
+QString MissingHullText(int number);
+
+// What a panel of cost totals says of itself, owner naming whose they are ("Fleet 2",
+// "Ship"): its heading, and what a screen reader hears of the heading, of each cost's
+// head and of each total, DUR, TRI, MOL, MC ("Fleet 2 DUR heading", "Fleet 2 DUR
+// total").
+struct TotalsWords {
+    QString heading;        // "Total Cost"
+    QString headingMeaning; // "Fleet 2 total cost heading"
+    std::array<QString, 4> headMeaning, totalMeaning;
+};
+TotalsWords CostTotalsWords(const QString& owner);
 
 // Why the game's files could not be read: the main window's error line, which names
 // the file and where it should be ("Error:  SPEC file not found.  This program must be

@@ -8,6 +8,7 @@
 #include "driver.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/roster.h"
+#include "windows/words.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -197,21 +198,30 @@ private slots:
         main("lblUseHull", QAccessible::StaticText, "Use HULL.TXT", "Caption of the HULL.TXT box");
         main("lblError", QAccessible::StaticText, "", "Error message");
         main("lblPasteError", QAccessible::StaticText, "", "Paste error message");
+        // The sentences of words.* as words_test checks them: each fleet holds one ship of
+        // DUR 1, TRI 2, MOL 3, MC 4.
+        AppState oneShipEach;
         for (int f = 1; f <= kFleetCount; ++f) {
-            // Named with the fleet's size and totals: one ship of DUR 1, TRI 2, MOL 3, MC 4.
-            main(QString("lstFleet%1").arg(f), QAccessible::List,
-                 QString("Fleet %1 ships: 1, total DUR 1, TRI 2, MOL 3, MC 4").arg(f),
+            oneShipEach.Fleets[static_cast<std::size_t>(f - 1)][0] = {"Ship", 1, 2, 3, 4};
+            oneShipEach.FleetCount[static_cast<std::size_t>(f - 1)] = 1;
+        }
+        const auto totals = [](int fleet) {
+            return ui::CostTotalsWords(QString("Fleet %1").arg(fleet));
+        };
+        for (int f = 1; f <= kFleetCount; ++f) {
+            // Named with the fleet's size and totals.
+            main(QString("lstFleet%1").arg(f), QAccessible::List, ui::FleetSaid(oneShipEach, f),
                  "Pick a ship to delete it from the fleet");
             main(QString("cmdDelete%1").arg(f), QAccessible::Button,
                  QString("Delete the picked ship from Fleet %1").arg(f), "");
-            main(QString("lblTotalCost%1").arg(f), QAccessible::StaticText, "Total Cost",
-                 QString("Fleet %1 total cost heading").arg(f));
+            main(QString("lblTotalCost%1").arg(f), QAccessible::StaticText, totals(f).heading,
+                 totals(f).headingMeaning);
         }
-        main("lblHead2MOL", QAccessible::StaticText, "MOL", "Fleet 2 MOL heading");
-        main("lblDur1", QAccessible::StaticText, "1", "Fleet 1 DUR total");
-        main("lblTri2", QAccessible::StaticText, "2", "Fleet 2 TRI total");
-        main("lblMol3", QAccessible::StaticText, "3", "Fleet 3 MOL total");
-        main("lblCredits3", QAccessible::StaticText, "4", "Fleet 3 MC total");
+        main("lblHead2MOL", QAccessible::StaticText, "MOL", totals(2).headMeaning[2]);
+        main("lblDur1", QAccessible::StaticText, "1", totals(1).totalMeaning[0]);
+        main("lblTri2", QAccessible::StaticText, "2", totals(2).totalMeaning[1]);
+        main("lblMol3", QAccessible::StaticText, "3", totals(3).totalMeaning[2]);
+        main("lblCredits3", QAccessible::StaticText, "4", totals(3).totalMeaning[3]);
 
         QTest::newRow("hull list lstHullList")
             << FormId::HullList << "lstHullList" << QAccessible::List << "Lizard hull to build"
@@ -252,8 +262,10 @@ private slots:
         build("lblTorpCTxt", QAccessible::StaticText, "Torps cost", "Torpedo cost in MC");
         build("lblTechCaption", QAccessible::StaticText, "Tech", "Hull tech level");
         build("lblCargoCaption", QAccessible::StaticText, "Cargo", "Hull cargo");
-        build("lblHeadMC", QAccessible::StaticText, "MC", "Ship MC heading");
-        build("lblTotalCost", QAccessible::StaticText, "Total Cost", "Ship total cost heading");
+        build("lblHeadMC", QAccessible::StaticText, "MC",
+              ui::CostTotalsWords("Ship").headMeaning[3]);
+        build("lblTotalCost", QAccessible::StaticText, ui::CostTotalsWords("Ship").heading,
+              ui::CostTotalsWords("Ship").headingMeaning);
         build("Image1", QAccessible::Graphic, "Hull picture",
               "Picture of the hull from the game directory");
         build("lblPictureError", QAccessible::StaticText, "", "Hull picture error message");

@@ -90,6 +90,9 @@ struct Action {
     Setup setup;
     Act act;
     QStringList english, german; // %1: the hull's name
+    // Whether the act needs a window with the keyboard: a paste, which asks for the
+    // clipboard with it.
+    bool needsKeyboard = false;
 };
 
 QList<Action> Actions() {
@@ -145,13 +148,15 @@ QList<Action> Actions() {
          },
          {"Pasted 2 ships into Fleet 2. Fleet 2 ships: 2, total DUR 6, TRI 8, MOL 10, MC 12"},
          {"2 Schiffe in Flotte 2 eingefügt. Flotte 2, Schiffe: 2, Summe DUR 6, TRI 8, MOL 10, "
-          "MC 12"}},
+          "MC 12"},
+         true},
         {"a paste refused",
          MainWithFleet,
          [](Session& s) { return Paste(s, "Scout\t1\t2\t3\n"); },
          {"Nothing pasted: line 1 has 4 cells; a ship needs a name and DUR, TRI, MOL, MC."},
          {"Nichts eingefügt: Zeile 1 hat 4 Zellen; ein Schiff braucht einen Namen und DUR, TRI, "
-          "MOL, MC."}},
+          "MOL, MC."},
+         true},
     };
 }
 
@@ -176,8 +181,7 @@ private slots:
         Announcements heard;
         Session s(Game());
         QVERIFY(r.setup(s));
-        // A paste asks for the keyboard, and the clipboard with it.
-        if (QString(r.name).startsWith("a paste") && NoKeyboardFocus()) {
+        if (r.needsKeyboard && NoKeyboardFocus()) {
             QSKIP(kNoKeyboardFocus);
         }
         heard.Take();

@@ -9,6 +9,7 @@
 #include "costing/fleets.h"
 #include "driver.h"
 #include "gamedata/catalogue.h"
+#include "windows/words.h"
 
 #include <QCheckBox>
 #include <QTest>
@@ -225,20 +226,18 @@ private slots:
         QTest::addRow("hull.txt very large") << "hull.txt" << Damage::Sparse << QByteArray()
                                              << "lines:" + Line(sample::SampleGame().roster[10][0]);
 
-        const QString outside = "Hull 106 is not in the catalogue";
+        const QString outside = QStringList{Line(5), ui::MissingHullText(106),
+                                            ui::MissingHullText(-5), ui::MissingHullText(300)}
+                                    .join('|');
         QTest::addRow("truehull.dat numbers out of range")
             << "truehull.dat" << Damage::Text
             << QByteArray::fromStdString(TrueHullWithRace10({5, 106, -5, 300, 0, 7}))
-            << "lines:" + QStringList{Line(5), outside, "Hull -5 is not in the catalogue",
-                                      "Hull 300 is not in the catalogue"}
-                              .join('|');
+            << "lines:" + outside;
         QTest::addRow("hull.txt numbers out of range")
             << "hull.txt" << Damage::Text
             << QByteArray::fromStdString(
                    HullTxtWithRace10("a,b,5,106,-5,300,0,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\n"))
-            << "lines:" + QStringList{Line(5), outside, "Hull -5 is not in the catalogue",
-                                      "Hull 300 is not in the catalogue"}
-                              .join('|');
+            << "lines:" + outside;
         QTest::addRow("hull.txt non-numeric number")
             << "hull.txt" << Damage::Text
             << QByteArray::fromStdString(

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The build window: hull figures and picture, part lists, counts, costs and adds.
+#include "costing/fitout.h"
 #include "driver.h"
 #include "fleettext/copytext.h"
+#include "windows/words.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -255,38 +257,28 @@ private slots:
     void aPickOutlivesEveryGesture_data() {
         QTest::addColumn<int>("hull");
         QTest::addColumn<QString>("list");
-        QTest::addColumn<QString>("gesture");
-        QTest::newRow("engine, then a click below the lines") << kCarrier << "lstEngineList"
-                                                              << "below";
-        QTest::newRow("beam, then Ctrl and a click on it") << kCarrier << "lstBeamList"
-                                                           << "ctrl-click";
-        QTest::newRow("torpedo system, then Ctrl and Space on it") << kGunless << "lstTorpList"
-                                                                   << "ctrl-space";
+        QTest::addColumn<Gesture>("gesture");
+        constexpr int kLine = 2;
+        QTest::newRow("engine, then a click below the lines")
+            << kCarrier << "lstEngineList" << Gesture::ClickBelow();
+        QTest::newRow("beam, then Ctrl and a click on it")
+            << kCarrier << "lstBeamList" << Gesture::Click(kLine, Qt::ControlModifier);
+        QTest::newRow("torpedo system, then Ctrl and Space on it")
+            << kGunless << "lstTorpList" << Gesture::Key(Qt::Key_Space, Qt::ControlModifier);
     }
     void aPickOutlivesEveryGesture() {
         QFETCH(int, hull);
         QFETCH(QString, list);
-        QFETCH(QString, gesture);
+        QFETCH(Gesture, gesture);
         const sample::GameData game = Game();
         Session s(game);
         QVERIFY(OpenHull(s, hull));
+        QVERIFY(Activate(s.Window(FormId::BuildShip)));
         auto* parts = s.Control<QListWidget>(FormId::BuildShip, list);
         QVERIFY(parts);
         constexpr int kLine = 2;
         QVERIFY(s.PickLine(parts, kLine));
-        const QRect line = parts->visualItemRect(parts->item(kLine));
-        if (gesture == "below") {
-            const QRect last = parts->visualItemRect(parts->item(parts->count() - 1));
-            QVERIFY(last.bottom() + 4 < parts->viewport()->height());
-            QTest::mouseClick(parts->viewport(), Qt::LeftButton, {},
-                              QPoint(last.center().x(), last.bottom() + 4));
-        } else if (gesture == "ctrl-click") {
-            QTest::mouseClick(parts->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                              line.center());
-        } else {
-            QTest::keyClick(parts, Qt::Key_Space, Qt::ControlModifier);
-        }
-        Session::Settle();
+        QVERIFY(Replay(parts, {gesture}));
         QCOMPARE(parts->selectedItems(), QList<QListWidgetItem*>{parts->item(kLine)});
 
         // The next change of a count prices the ship with the part still in it.
@@ -298,12 +290,15 @@ private slots:
         FitOut fit;
         PricedShip ship;
         ship.hull = h.Name;
-        ship.bays = h.Bays;
+        if (IsCarrier(h)) {
+            ship.bays = BaysOf(h);
+        }
         QString figure;
         QString shown;
         if (list == "lstEngineList") {
             fit.engine = &game.engines[kLine];
-            ship.engines = ShipPart{fit.engine->Name, h.Engines};
+            fit.engineCount = EnginesOf(h);
+            ship.engines = ShipPart{fit.engine->Name, fit.engineCount};
             figure = "lblEngCost";
             shown = QString::number(fit.engine->MC);
         } else if (list == "lstBeamList") {
@@ -408,7 +403,7 @@ private slots:
         s.Click(FormId::BuildShip, "cmdAddFleet1");
         QCOMPARE(s.state().FleetCount[0], 50);
         QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"),
-                 QString("Not added: fleet 1 already holds 50 ships."));
+                 ui::AddRefusalText(AddRefusal::FleetFull, 1));
         QWidget* message = s.Control(FormId::BuildShip, "lblAddMessage");
         QWidget* image = s.Control(FormId::BuildShip, "Image1");
         QVERIFY(message && image);
@@ -465,7 +460,7 @@ private slots:
         s.Click(FormId::BuildShip, "cmdAddFleet2");
         QCOMPARE(s.state().FleetCount[1], 0);
         QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"),
-                 QString("Not added: each cost must be from -32768 to 32767."));
+                 ui::AddRefusalText(AddRefusal::CostRange, 2));
         s.PickLine(FormId::BuildShip, "lstEngineList", 0);
         s.Click(FormId::BuildShip, "cmdAddFleet2");
         QCOMPARE(s.state().FleetCount[1], 1);

@@ -5,6 +5,7 @@
 // platform's Copy keys and by the context menu, and that a copy changes nothing on
 // screen.
 #include "clipboardfixture.h"
+#include "costing/fitout.h"
 #include "costing/fleets.h"
 #include "driver.h"
 #include "gamedata/catalogue.h"
@@ -162,11 +163,11 @@ private slots:
                              Trimmed(game.beams[static_cast<std::size_t>(beam)].Name)});
         }
         if (engine >= 0) {
-            expected += Row({"Engines", QString::number(h.Engines),
+            expected += Row({"Engines", QString::number(EnginesOf(h)),
                              Trimmed(game.engines[static_cast<std::size_t>(engine)].Name)});
         }
-        if (h.Bays > 0) {
-            expected += Row({"Bays", QString::number(h.Bays)});
+        if (IsCarrier(h)) {
+            expected += Row({"Bays", QString::number(BaysOf(h))});
         }
         if (torp >= 0) {
             expected += Row({"Tubes", QString::number(h.Tubes - fewerTubes),

@@ -13,9 +13,11 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -26,11 +28,11 @@ namespace korvane::testing {
 namespace {
 
 // Whether a step may be taken: the test has not failed, and the widget is there.
-bool Ready(const QWidget* widget, const QString& what) {
+bool Ready(const QWidget* widget, const QString& what, Where where) {
     if (QTest::currentTestFailed()) {
         return false;
     }
-    return widget != nullptr || Fail("no " + what);
+    return widget != nullptr || Fail("no " + what, where);
 }
 
 } // namespace
@@ -50,8 +52,8 @@ QString InitLook() {
     return language;
 }
 
-bool Fail(const QString& message) {
-    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+bool Fail(const QString& message, Where where) {
+    QTest::qFail(qPrintable(message), where.file_name(), static_cast<int>(where.line()));
     return false;
 }
 
@@ -120,14 +122,14 @@ QPushButton* Session::RaceButton(int index) const {
     return nullptr;
 }
 
-QString Session::Text(FormId id, const QString& label) const {
-    auto* l = Control<QLabel>(id, label);
+QString Session::Text(FormId id, const QString& label, Where where) const {
+    auto* l = Control<QLabel>(id, label, where);
     return l == nullptr ? QString("<no %1>").arg(label) : l->text();
 }
 
-QStringList Session::Lines(FormId id, const QString& list) const {
+QStringList Session::Lines(FormId id, const QString& list, Where where) const {
     QStringList lines;
-    if (auto* l = Control<QListWidget>(id, list)) {
+    if (auto* l = Control<QListWidget>(id, list, where)) {
         for (int row = 0; row < l->count(); ++row) {
             lines.push_back(l->item(row)->text());
         }
@@ -135,8 +137,8 @@ QStringList Session::Lines(FormId id, const QString& list) const {
     return lines;
 }
 
-bool Session::Click(QWidget* widget) {
-    if (!Ready(widget, "control to click")) {
+bool Session::Click(QWidget* widget, Where where) {
+    if (!Ready(widget, "control to click", where)) {
         return false;
     }
     QTest::mouseClick(widget, Qt::LeftButton);
@@ -144,28 +146,30 @@ bool Session::Click(QWidget* widget) {
     return true;
 }
 
-bool Session::Click(FormId id, const QString& name) {
-    return !QTest::currentTestFailed() && Click(Control(id, name));
+bool Session::Click(FormId id, const QString& name, Where where) {
+    return !QTest::currentTestFailed() && Click(Control(id, name, where), where);
 }
 
-bool Session::PickRace(int index) {
+bool Session::PickRace(int index, Where where) {
     if (QTest::currentTestFailed()) {
         return false;
     }
     QPushButton* button = RaceButton(index);
-    return button != nullptr ? Click(button) : Fail(QString("no race button %1").arg(index));
+    return button != nullptr ? Click(button, where)
+                             : Fail(QString("no race button %1").arg(index), where);
 }
 
-bool Session::PickLine(FormId id, const QString& list, int row) {
-    return !QTest::currentTestFailed() && PickLine(Control<QListWidget>(id, list), row);
+bool Session::PickLine(FormId id, const QString& list, int row, Where where) {
+    return !QTest::currentTestFailed() &&
+           PickLine(Control<QListWidget>(id, list, where), row, where);
 }
 
-bool Session::PickLine(QListWidget* list, int row) {
-    if (!Ready(list, "list")) {
+bool Session::PickLine(QListWidget* list, int row, Where where) {
+    if (!Ready(list, "list", where)) {
         return false;
     }
     if (row < 0 || row >= list->count()) {
-        return Fail(QString("%1 has no line %2").arg(list->objectName()).arg(row));
+        return Fail(QString("%1 has no line %2").arg(list->objectName()).arg(row), where);
     }
     list->scrollToItem(list->item(row));
     const QRect line = list->visualItemRect(list->item(row));
@@ -174,8 +178,8 @@ bool Session::PickLine(QListWidget* list, int row) {
     return true;
 }
 
-bool Session::Key(QWidget* widget, Qt::Key key) {
-    if (!Ready(widget, "control for the key")) {
+bool Session::Key(QWidget* widget, Qt::Key key, Where where) {
+    if (!Ready(widget, "control for the key", where)) {
         return false;
     }
     QTest::keyClick(widget, key);
@@ -183,9 +187,9 @@ bool Session::Key(QWidget* widget, Qt::Key key) {
     return true;
 }
 
-bool Session::CloseBox(FormId id) {
+bool Session::CloseBox(FormId id, Where where) {
     ui::Form* form = Window(id);
-    if (!Ready(form, "window to close")) {
+    if (!Ready(form, "window to close", where)) {
         return false;
     }
     form->close();
@@ -193,13 +197,13 @@ bool Session::CloseBox(FormId id) {
     return true;
 }
 
-bool Session::WindowManagerClose(FormId id) {
+bool Session::WindowManagerClose(FormId id, Where where) {
     ui::Form* form = Window(id);
-    if (!Ready(form, "window to close")) {
+    if (!Ready(form, "window to close", where)) {
         return false;
     }
     if (form->windowHandle() == nullptr) {
-        return Fail("the window has no handle");
+        return Fail("the window has no handle", where);
     }
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
         form->windowHandle());
@@ -207,7 +211,7 @@ bool Session::WindowManagerClose(FormId id) {
     return true;
 }
 
-ui::EndQuestion* Session::Question() const {
+ui::EndQuestion* Session::Question(Where where) const {
     ui::EndQuestion* question = host_->Question();
     if (question == nullptr || !question->isVisible()) {
         return nullptr;
@@ -216,14 +220,14 @@ ui::EndQuestion* Session::Question() const {
     // screen, which a loaded one does in its own time.
     if (question->windowHandle() != nullptr && !question->windowHandle()->isExposed() &&
         !QTest::qWaitForWindowExposed(question)) {
-        Fail("the question did not come on screen");
+        Fail("the question did not come on screen", where);
     }
     return question;
 }
 
-bool Session::AnswerQuestion(Qt::Key key) {
-    ui::EndQuestion* question = Question();
-    if (!Ready(question, "question to answer")) {
+bool Session::AnswerQuestion(Qt::Key key, Where where) {
+    ui::EndQuestion* question = Question(where);
+    if (!Ready(question, "question to answer", where)) {
         return false;
     }
     QWidget* focus = question->focusWidget();
@@ -232,19 +236,198 @@ bool Session::AnswerQuestion(Qt::Key key) {
     return true;
 }
 
-bool Session::EndKorvane(bool byExit) {
+bool Session::EndKorvane(bool byExit, Where where) {
     // Two windows may stand together: the first to go is no end.
     for (int window = 0; window < 3 && !Open().isEmpty() && !QTest::currentTestFailed(); ++window) {
         if (byExit && Open().contains(FormId::Main)) {
-            Click(FormId::Main, "cmdMainQuit");
+            Click(FormId::Main, "cmdMainQuit", where);
         } else {
-            CloseBox(Open().first());
+            CloseBox(Open().first(), where);
         }
-        if (ui::EndQuestion* question = Question()) {
-            Click(question->EndKorvane());
+        if (ui::EndQuestion* question = Question(where)) {
+            Click(question->EndKorvane(), where);
         }
     }
     return Ended();
+}
+
+Gesture Gesture::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    return {.kind = Kind::Key, .key = key, .modifiers = modifiers};
+}
+
+Gesture Gesture::Type(int line) {
+    return {.kind = Kind::Type, .line = line};
+}
+
+Gesture Gesture::Click(int line, Qt::KeyboardModifiers modifiers) {
+    return {.kind = Kind::Click, .line = line, .modifiers = modifiers};
+}
+
+Gesture Gesture::ClickBelow(Qt::KeyboardModifiers modifiers) {
+    return {.kind = Kind::ClickBelow, .modifiers = modifiers};
+}
+
+Gesture Gesture::DragBelow(int line) {
+    return {.kind = Kind::DragBelow, .line = line};
+}
+
+Gesture Gesture::Action(int line) {
+    return {.kind = Kind::Action, .line = line};
+}
+
+Gesture Gesture::Button(const QString& name) {
+    return {.kind = Kind::Button, .button = name};
+}
+
+QString Gesture::Name() const {
+    const QString held = QKeySequence(static_cast<int>(modifiers)).toString();
+    switch (kind) {
+    case Kind::Key:
+        return QKeySequence(QKeyCombination(modifiers, key)).toString();
+    case Kind::Type:
+        return QString("type line %1").arg(line);
+    case Kind::Click:
+        return held + QString("click line %1").arg(line);
+    case Kind::ClickBelow:
+        return held + "click below the last line";
+    case Kind::DragBelow:
+        return QString("drag line %1 below the last").arg(line);
+    case Kind::Action:
+        return QString("action on line %1").arg(line);
+    case Kind::Button:
+        return "click " + button;
+    }
+    return {};
+}
+
+namespace {
+
+// A point just below the list's last line, inside it; fails the test where there is none.
+std::optional<QPoint> BelowTheLines(const QListWidget* list) {
+    if (list->count() == 0) {
+        return QPoint(4, 4);
+    }
+    const QRect last = list->visualItemRect(list->item(list->count() - 1));
+    const QPoint below(last.center().x(), last.bottom() + 4);
+    if (below.y() >= list->viewport()->height()) {
+        return std::nullopt;
+    }
+    return below;
+}
+
+// The first letters of the name of line, as many as tell it from every line above it.
+std::optional<QString> LettersOf(const QListWidget* list, int line) {
+    const QString name = list->item(line)->text();
+    int letters = 1;
+    for (int above = 0; above < line; ++above) {
+        const QString other = list->item(above)->text();
+        while (letters < name.size() && other.startsWith(name.left(letters))) {
+            ++letters;
+        }
+    }
+    const auto found = list->findItems(name.left(letters), Qt::MatchStartsWith);
+    if (found.isEmpty() || found.first() != list->item(line)) {
+        return std::nullopt;
+    }
+    return name.left(letters);
+}
+
+// Makes one gesture; what stood in its way, or nothing.
+QString Make(QListWidget* list, const Gesture& g) {
+    using Kind = Gesture::Kind;
+    const bool onLine = g.kind == Kind::Type || g.kind == Kind::Click ||
+                        g.kind == Kind::DragBelow || g.kind == Kind::Action;
+    if (onLine && (g.line < 0 || g.line >= list->count())) {
+        return QString("%1 has no line %2").arg(list->objectName()).arg(g.line);
+    }
+    QWidget* viewport = list->viewport();
+    switch (g.kind) {
+    case Kind::Key:
+        QTest::keyClick(list, g.key, g.modifiers);
+        break;
+    case Kind::Type: {
+        const auto letters = LettersOf(list, g.line);
+        if (!letters) {
+            return "no letters lead to the line";
+        }
+        QTest::keyClicks(list, *letters);
+        break;
+    }
+    case Kind::Click:
+        list->scrollToItem(list->item(g.line));
+        QTest::mouseClick(viewport, Qt::LeftButton, g.modifiers,
+                          list->visualItemRect(list->item(g.line)).center());
+        break;
+    case Kind::ClickBelow: {
+        const auto below = BelowTheLines(list);
+        if (!below) {
+            return "the lines fill the list";
+        }
+        list->clearFocus();
+        QTest::mouseClick(viewport, Qt::LeftButton, g.modifiers, *below);
+        Session::Settle();
+        if (!list->hasFocus() && !NoKeyboardFocus()) {
+            return "the click left the keyboard elsewhere";
+        }
+        break;
+    }
+    case Kind::DragBelow: {
+        const auto below = BelowTheLines(list);
+        if (!below) {
+            return "the lines fill the list";
+        }
+        QTest::mousePress(viewport, Qt::LeftButton, {},
+                          list->visualItemRect(list->item(g.line)).center());
+        QTest::mouseMove(viewport, *below);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, *below);
+        break;
+    }
+    case Kind::Action: {
+        QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(list);
+        QAccessibleInterface* line = lines == nullptr ? nullptr : lines->child(g.line);
+        if (line == nullptr || line->actionInterface() == nullptr) {
+            return "the line offers assistive technology no action";
+        }
+        const QStringList actions = line->actionInterface()->actionNames();
+        const QString press = actions.contains(QAccessibleActionInterface::pressAction())
+                                  ? QAccessibleActionInterface::pressAction()
+                                  : QAccessibleActionInterface::toggleAction();
+        if (!actions.contains(press)) {
+            return "the line's actions are " + actions.join(", ");
+        }
+        line->actionInterface()->doAction(press);
+        break;
+    }
+    case Kind::Button: {
+        auto* button = list->window()->findChild<QAbstractButton*>(g.button);
+        if (button == nullptr) {
+            return "no button " + g.button;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        break;
+    }
+    }
+    Session::Settle();
+    return {};
+}
+
+} // namespace
+
+bool Replay(QListWidget* list, const Gestures& gestures, Where where) {
+    const QPointer<QListWidget> target = list;
+    for (qsizetype step = 0; step < gestures.size(); ++step) {
+        if (QTest::currentTestFailed()) {
+            return false;
+        }
+        const QString at = QString("gesture %1 (%2): ").arg(step + 1).arg(gestures[step].Name());
+        if (target == nullptr) {
+            return Fail(at + "the list is gone", where);
+        }
+        if (const QString fault = Make(target, gestures[step]); !fault.isEmpty()) {
+            return Fail(at + fault, where);
+        }
+    }
+    return !QTest::currentTestFailed();
 }
 
 QList<Way> Ways(QKeySequence::StandardKey what) {
@@ -321,16 +504,16 @@ bool Copy(const Way& way, QWidget* focus, QWidget* menuTarget, QPoint menuAt, co
     });
 }
 
-bool OpenHullWithoutPicture(Session& s) {
-    if (!s.PickRace(0)) {
-        return Fail("no race picked");
+bool OpenHullWithoutPicture(Session& s, Where where) {
+    if (!s.PickRace(0, where)) {
+        return Fail("no race picked", where);
     }
     const HullSpec* hull = s.state().Hull(s.state().RaceHulls[0]);
     if (hull == nullptr) {
-        return Fail("the first race's first hull is not in the catalogue");
+        return Fail("the first race's first hull is not in the catalogue", where);
     }
     s.dir().Remove("BMP/VPL" + std::to_string(hull->Picture) + ".BMP");
-    return s.PickLine(FormId::HullList, "lstHullList", 0);
+    return s.PickLine(FormId::HullList, "lstHullList", 0, where);
 }
 
 // Opens target's context menu at pos as a right click there does, and picks the entry
@@ -395,14 +578,14 @@ QPlatformAccessibility* PlatformAccessibility() {
 
 } // namespace
 
-Announcements::Announcements() : handler_(QAccessible::installUpdateHandler(Hear)) {
+Announcements::Announcements(Where where) : handler_(QAccessible::installUpdateHandler(Hear)) {
     heard = &said_;
     if (QPlatformAccessibility* accessibility = PlatformAccessibility()) {
         wasActive_ = accessibility->isActive();
         accessibility->setActive(true);
     }
     if (!QAccessible::isActive()) {
-        Fail("Qt's accessibility cannot be turned on: nothing announced can be heard");
+        Fail("Qt's accessibility cannot be turned on: nothing announced can be heard", where);
     }
 }
 

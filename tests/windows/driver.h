@@ -6,8 +6,9 @@
 // clicks and keys sent through Qt Test. Controls are found by their object names.
 //
 // A step that cannot be taken (a window not open, a control missing, a list without
-// the line) fails the running test and does nothing; once a test has failed, every
-// later step does nothing either, so no step acts on a window the test did not mean.
+// the line) fails the running test at the line of the test that asked for it, and does
+// nothing; once a test has failed, every later step does nothing either, so no step
+// acts on a window the test did not mean.
 // QVERIFY and QCOMPARE return only from the function they stand in: a helper built
 // on them is written with Checked and called as QVERIFY(Helper(...)), so that its
 // caller stops there too.
@@ -16,6 +17,7 @@
 #include "support/gamedir.h"
 #include "windows/endquestion.h"
 #include "windows/form.h"
+#include "windows/words.h"
 
 #include <QAccessible>
 #include <QKeySequence>
@@ -26,18 +28,17 @@
 #include <QStringList>
 #include <QTest>
 #include <memory>
+#include <source_location>
 
 namespace korvane::testing {
 
 using ui::FormId;
 
-// The sentences a player reads when a file is missing, written out as they show.
-inline const QString kSpec =
-    "Error:  SPEC file not found.  This program must be run from your Winplan directory.";
-inline const QString kTrueHull = "Error:  TRUEHULL.DAT not found.  This program must be run from "
-                                 "your WinPlan directory, or try checking the HULL.TXT box.";
-inline const QString kHullTxt = "Error:  HULL.TXT not found.  Make sure it is in the same "
-                                "directory as this program, or uncheck the HULL.TXT box.";
+// The sentences a player reads when a file is missing, in English, as the window tests
+// run unless given a language (words_test checks their words).
+inline const QString kSpec = ui::LoadFaultText(LoadFault::Spec);
+inline const QString kTrueHull = ui::LoadFaultText(LoadFault::TrueHull);
+inline const QString kHullTxt = ui::LoadFaultText(LoadFault::HullTxt);
 inline const QString kNoPicture = "BMP not found";
 
 // Sets up the toolkit as the program does, in the desktop's language; call from
@@ -65,8 +66,12 @@ inline constexpr const char* kNoKeyboardFocus =
 // system only the active window takes keys and gives its widgets the focus.
 [[nodiscard]] bool Activate(QWidget* window);
 
-// Fails the running test with message; false.
-bool Fail(const QString& message);
+// The line of a test that a driver step reports its failure at: the caller's, given by
+// default.
+using Where = std::source_location;
+
+// Fails the running test with message, at where; false.
+bool Fail(const QString& message, Where where = Where::current());
 
 class Session {
 public:
@@ -88,43 +93,45 @@ public:
 
     // A control of an open window. A window that is not open or a control it lacks
     // fails the test and gives nullptr: QVERIFY the control before using it.
-    template <typename T = QWidget> T* Control(FormId id, const QString& name) const {
+    template <typename T = QWidget>
+    T* Control(FormId id, const QString& name, Where where = Where::current()) const {
         ui::Form* form = Window(id);
         T* control = form == nullptr ? nullptr : form->findChild<T*>(name);
         if (control == nullptr) {
             Fail(form == nullptr ? QString("no window for %1").arg(name)
-                                 : QString("no control %1").arg(name));
+                                 : QString("no control %1").arg(name),
+                 where);
         }
         return control;
     }
     QPushButton* RaceButton(int index) const;
 
     // The text of a label, or of a list's lines; a missing one fails the test.
-    QString Text(FormId id, const QString& label) const;
-    QStringList Lines(FormId id, const QString& list) const;
+    QString Text(FormId id, const QString& label, Where where = Where::current()) const;
+    QStringList Lines(FormId id, const QString& list, Where where = Where::current()) const;
 
     // The player's actions; each lets the toolkit finish the event, as it would
     // between two real clicks, and says whether it was taken.
-    bool Click(QWidget* widget);
-    bool Click(FormId id, const QString& name);
-    bool PickRace(int index);
-    bool PickLine(FormId id, const QString& list, int row);
-    bool PickLine(QListWidget* list, int row);
-    bool Key(QWidget* widget, Qt::Key key);
-    bool CloseBox(FormId id);
+    bool Click(QWidget* widget, Where where = Where::current());
+    bool Click(FormId id, const QString& name, Where where = Where::current());
+    bool PickRace(int index, Where where = Where::current());
+    bool PickLine(FormId id, const QString& list, int row, Where where = Where::current());
+    bool PickLine(QListWidget* list, int row, Where where = Where::current());
+    bool Key(QWidget* widget, Qt::Key key, Where where = Where::current());
+    bool CloseBox(FormId id, Where where = Where::current());
     // The close the window manager sends, for its close box or Alt+F4, as the platform
     // hands it to the window.
-    bool WindowManagerClose(FormId id);
+    bool WindowManagerClose(FormId id, Where where = Where::current());
 
     // The question an end put up and the player has not answered, or nullptr.
-    ui::EndQuestion* Question() const;
+    ui::EndQuestion* Question(Where where = Where::current()) const;
     // Answers the question with a key, as a player does, to the control with the focus
     // (the question itself where the window system gives it none); fails the test when
     // no question stands.
-    bool AnswerQuestion(Qt::Key key);
+    bool AnswerQuestion(Qt::Key key, Where where = Where::current());
     // Ends Korvane, asked or not: EXIT or the close box of each open window in turn,
     // answering the question to end if one comes up. Whether the program ended.
-    bool EndKorvane(bool byExit = false);
+    bool EndKorvane(bool byExit = false, Where where = Where::current());
 
     // Whether the program has ended (no window left).
     bool Ended() const { return ended_.count() > 0; }
@@ -138,6 +145,45 @@ private:
     std::unique_ptr<ui::FormHost> host_;
     QSignalSpy ended_;
 };
+
+// One gesture of a player on a list: a step of a table's row of gestures, which Replay
+// plays in order.
+struct Gesture {
+    enum class Kind { Key, Type, Click, ClickBelow, DragBelow, Action, Button };
+    Kind kind = Kind::Key;
+    int line = 0;
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = {};
+    QString button = {};
+
+    // A key, with the keyboard on the list.
+    static Gesture Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // The first letters of the line's name, as many as tell it from every line above it.
+    static Gesture Type(int line);
+    // A click on the line.
+    static Gesture Click(int line, Qt::KeyboardModifiers modifiers = {});
+    // A click just below the last line, inside the list, taken with the keyboard
+    // elsewhere: it must give the list the keyboard, in a window made active first
+    // (where the window system gives one).
+    static Gesture ClickBelow(Qt::KeyboardModifiers modifiers = {});
+    // A press on the line, dragged to just below the last line and released there.
+    static Gesture DragBelow(int line);
+    // Assistive technology's action on the line: its press, or its toggle.
+    static Gesture Action(int line);
+    // A click on the button of that name in the list's window.
+    static Gesture Button(const QString& name);
+
+    // What a failure names it by: "Down", "Ctrl+Space", "click line 2"...
+    QString Name() const;
+};
+using Gestures = QList<Gesture>;
+
+// Plays gestures on list as a player would, each let to finish as between two real
+// ones. A gesture that cannot be made (a line the list lacks, a list an earlier gesture
+// closed) fails the test at where, naming the gesture and its place in the row, and
+// ends the replay; whether every gesture was made.
+[[nodiscard]] bool Replay(QListWidget* list, const Gestures& gestures,
+                          Where where = Where::current());
 
 // A way of asking for a copy or a paste: one of the platform's key sequences for it,
 // or the context menu's entry when keys is empty.
@@ -176,7 +222,7 @@ void PickFromContextMenu(QWidget* target, QPoint pos, const QString& entry, QStr
 // bridge. One at a time.
 class Announcements {
 public:
-    Announcements();
+    explicit Announcements(Where where = Where::current());
     ~Announcements();
     Announcements(const Announcements&) = delete;
     Announcements& operator=(const Announcements&) = delete;
@@ -193,6 +239,8 @@ private:
 
 // Opens the build window on the first hull of the first race, its picture file taken
 // from the game directory first; whether it opened.
-[[nodiscard]] bool OpenHullWithoutPicture(Session& s);
+[[nodiscard]] bool OpenHullWithoutPicture(Session& s, Where where = Where::current());
 
 } // namespace korvane::testing
+
+Q_DECLARE_METATYPE(korvane::testing::Gesture)

@@ -3,6 +3,7 @@
 
 // The hull list: one line per roster slot up to the first empty one, and picks.
 #include "driver.h"
+#include "windows/words.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -22,26 +23,6 @@ sample::GameData WithRoster(std::array<std::int16_t, kRosterSlots> filled) {
 
 QString Name(const sample::GameData& game, int hull) {
     return QString::fromStdString(Padded(game.hulls[static_cast<std::size_t>(hull - 1)].Name, 30));
-}
-
-// A hull's figures in words, as its line carries them.
-QString Figures(const HullSpec& h) {
-    const QString launchers =
-        h.Bays > 0 ? QString("Bays %1").arg(h.Bays) : QString("Tubes %1").arg(h.Tubes);
-    return QString("Tech %1, Mass %2, Crew %3, Fuel %4, Cargo %5, Engines %6, Beams %7, %8; "
-                   "DUR %9, TRI %10, MOL %11, MC %12")
-        .arg(h.Tech)
-        .arg(h.Mass)
-        .arg(h.Crew)
-        .arg(h.Fuel)
-        .arg(h.Cargo)
-        .arg(h.Engines)
-        .arg(h.Beams)
-        .arg(launchers)
-        .arg(h.Dur)
-        .arg(h.Tri)
-        .arg(h.Mol)
-        .arg(h.MC);
 }
 
 } // namespace
@@ -96,9 +77,8 @@ private slots:
         s.Start();
         s.PickRace(0);
         QCOMPARE(s.Lines(FormId::HullList, "lstHullList"),
-                 (QStringList{Name(game, 3), "Hull 250 is not in the catalogue",
-                              "Hull -4 is not in the catalogue", "Hull 106 is not in the catalogue",
-                              Name(game, 7)}));
+                 (QStringList{Name(game, 3), ui::MissingHullText(250), ui::MissingHullText(-4),
+                              ui::MissingHullText(106), Name(game, 7)}));
         s.PickLine(FormId::HullList, "lstHullList", 1);
         QCOMPARE(s.Open(), QList<FormId>{FormId::HullList});
         QCOMPARE(s.state().SelectedHull, 0);
@@ -134,7 +114,7 @@ private slots:
         QVERIFY(list != nullptr);
         QCOMPARE(list->count(), 4);
         const QString figures =
-            hull != 0 ? Figures(game.hulls[static_cast<std::size_t>(hull - 1)]) : QString();
+            hull != 0 ? ui::HullFigures(game.hulls[static_cast<std::size_t>(hull - 1)]) : QString();
         const QListWidgetItem* item = list->item(line);
         QCOMPARE(item->toolTip(), figures);
         QCOMPARE(item->data(Qt::AccessibleDescriptionRole).toString(), figures);
@@ -150,47 +130,49 @@ private slots:
     // The keys move the current line and open nothing, so that the keyboard reaches
     // every line; Space or Return opens the current line, as a click on a line and a
     // screen reader's activation of a line do. The list opens with the keyboard on its
-    // first line, nothing picked. Each step: "key <name>", "type <letters of line n>",
-    // "click <line>" or "press <line>" (assistive technology's action on the line).
+    // first line, nothing picked.
     void keysMoveTheLineAndSpaceOrReturnOpensIt_data() {
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<int>("current"); // the current line once the steps are taken
+        QTest::addColumn<Gestures>("gestures");
+        QTest::addColumn<int>("current"); // the current line once they are made, -1 the last
         QTest::addColumn<bool>("opens");  // whether the build window opens on that line
-        QTest::newRow("Down moves") << QStringList{"key Down"} << 1 << false;
+        using G = Gesture;
+        QTest::newRow("Down moves") << Gestures{G::Key(Qt::Key_Down)} << 1 << false;
         QTest::newRow("Down twice and Up move")
-            << QStringList{"key Down", "key Down", "key Up"} << 1 << false;
-        QTest::newRow("End moves to the last line") << QStringList{"key End"} << -1 << false;
+            << Gestures{G::Key(Qt::Key_Down), G::Key(Qt::Key_Down), G::Key(Qt::Key_Up)} << 1
+            << false;
+        QTest::newRow("End moves to the last line") << Gestures{G::Key(Qt::Key_End)} << -1 << false;
         QTest::newRow("Home after End moves to the first line")
-            << QStringList{"key End", "key Home"} << 0 << false;
+            << Gestures{G::Key(Qt::Key_End), G::Key(Qt::Key_Home)} << 0 << false;
         QTest::newRow("Page Down moves to the last line")
-            << QStringList{"key PageDown"} << -1 << false;
+            << Gestures{G::Key(Qt::Key_PageDown)} << -1 << false;
         QTest::newRow("Page Up after End moves to the first line")
-            << QStringList{"key End", "key PageUp"} << 0 << false;
-        QTest::newRow("typed letters move to a name") << QStringList{"type 5"} << 5 << false;
-        QTest::newRow("Space opens the first line") << QStringList{"key Space"} << 0 << true;
+            << Gestures{G::Key(Qt::Key_End), G::Key(Qt::Key_PageUp)} << 0 << false;
+        QTest::newRow("typed letters move to a name") << Gestures{G::Type(5)} << 5 << false;
+        QTest::newRow("Space opens the first line") << Gestures{G::Key(Qt::Key_Space)} << 0 << true;
         QTest::newRow("Space opens the line Down moved to")
-            << QStringList{"key Down", "key Space"} << 1 << true;
+            << Gestures{G::Key(Qt::Key_Down), G::Key(Qt::Key_Space)} << 1 << true;
         QTest::newRow("Return opens the line End moved to")
-            << QStringList{"key End", "key Return"} << -1 << true;
+            << Gestures{G::Key(Qt::Key_End), G::Key(Qt::Key_Return)} << -1 << true;
         QTest::newRow("Enter opens the line Down moved to")
-            << QStringList{"key Down", "key Down", "key Enter"} << 2 << true;
-        QTest::newRow("a click opens its line") << QStringList{"click 3"} << 3 << true;
+            << Gestures{G::Key(Qt::Key_Down), G::Key(Qt::Key_Down), G::Key(Qt::Key_Enter)} << 2
+            << true;
+        QTest::newRow("a click opens its line") << Gestures{G::Click(3)} << 3 << true;
         QTest::newRow("a click opens its line after the keys moved elsewhere")
-            << QStringList{"key Down", "click 4"} << 4 << true;
+            << Gestures{G::Key(Qt::Key_Down), G::Click(4)} << 4 << true;
         QTest::newRow("assistive technology's action opens its line")
-            << QStringList{"press 2"} << 2 << true;
+            << Gestures{G::Action(2)} << 2 << true;
     }
     void keysMoveTheLineAndSpaceOrReturnOpensIt() {
-        QFETCH(QStringList, steps);
+        QFETCH(Gestures, gestures);
         QFETCH(int, current);
         QFETCH(bool, opens);
         const sample::GameData game = sample::SampleGame();
         constexpr int kRace = 1;
         Session s(game);
         s.Start();
-        s.PickRace(kRace);
+        QVERIFY(s.PickRace(kRace));
         QVERIFY(Activate(s.Window(FormId::HullList)));
-        // A step that opens a line closes the list: a later step finds it gone.
+        // A gesture that opens a line closes the list: a later one finds it gone.
         const QPointer<QListWidget> list = s.Control<QListWidget>(FormId::HullList, "lstHullList");
         QVERIFY(list);
         const int lines = list->count();
@@ -198,52 +180,7 @@ private slots:
         if (current < 0) {
             current = lines - 1;
         }
-        for (const QString& step : steps) {
-            QVERIFY2(list != nullptr, qPrintable("the hull list closed before " + step));
-            const QString what = step.section(' ', 0, 0);
-            const QString arg = step.section(' ', 1);
-            if (what == "key") {
-                const QMap<QString, Qt::Key> keys = {
-                    {"Down", Qt::Key_Down},         {"Up", Qt::Key_Up},
-                    {"Home", Qt::Key_Home},         {"End", Qt::Key_End},
-                    {"PageDown", Qt::Key_PageDown}, {"PageUp", Qt::Key_PageUp},
-                    {"Space", Qt::Key_Space},       {"Return", Qt::Key_Return},
-                    {"Enter", Qt::Key_Enter}};
-                QVERIFY2(keys.contains(arg), qPrintable(step));
-                QVERIFY(s.Key(list, keys[arg]));
-            } else if (what == "type") {
-                // The letters of the line's name up to where it differs from every
-                // line before it.
-                const QString name = list->item(arg.toInt())->text();
-                int letters = 1;
-                for (int line = 0; line < arg.toInt(); ++line) {
-                    const QString other = list->item(line)->text();
-                    while (letters < name.size() && other.startsWith(name.left(letters))) {
-                        ++letters;
-                    }
-                }
-                const auto found = list->findItems(name.left(letters), Qt::MatchStartsWith);
-                QVERIFY2(!found.isEmpty() && found.first() == list->item(arg.toInt()),
-                         qPrintable(name));
-                QTest::keyClicks(list, name.left(letters));
-                Session::Settle();
-            } else if (what == "click") {
-                QVERIFY(s.PickLine(list, arg.toInt()));
-            } else {
-                QCOMPARE(what, QString("press"));
-                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
-                QVERIFY(iface != nullptr);
-                QAccessibleInterface* line = iface->child(arg.toInt());
-                QVERIFY(line != nullptr && line->actionInterface() != nullptr);
-                const QStringList actions = line->actionInterface()->actionNames();
-                const QString press = actions.contains(QAccessibleActionInterface::pressAction())
-                                          ? QAccessibleActionInterface::pressAction()
-                                          : QAccessibleActionInterface::toggleAction();
-                QVERIFY2(actions.contains(press), qPrintable(actions.join(", ")));
-                line->actionInterface()->doAction(press);
-                Session::Settle();
-            }
-        }
+        QVERIFY(Replay(list, gestures));
         if (!opens) {
             QCOMPARE(s.Open(), QList<FormId>{FormId::HullList});
             QCOMPARE(list->currentRow(), current);

@@ -4,6 +4,7 @@
 // The windows in the player's language: which of the desktop's languages is spoken, and
 // that every text a player reads or hears on the windows is translated, shown once in
 // English and once in German, place by place.
+#include "costing/fitout.h"
 #include "driver.h"
 #include "i18n/language.h"
 #include "windows/Main.h"
@@ -121,7 +122,7 @@ void Play(Texts& texts) {
             for (int line = 0; line < kRosterSlots && !carrier; ++line) {
                 const HullSpec* hull =
                     s.state().Hull(s.state().RaceHulls[static_cast<std::size_t>(line)]);
-                if (hull != nullptr && hull->Bays > 0) {
+                if (hull != nullptr && IsCarrier(*hull)) {
                     carrier = s.PickLine(FormId::HullList, "lstHullList", line);
                 }
             }
@@ -156,7 +157,7 @@ void Play(Texts& texts) {
 }
 
 // The contexts of the windows' words in the translations.
-const char* const kContexts[] = {"korvane::ui", "korvane::ui::Main", "korvane::ui::Words",
+const char* const kContexts[] = {"korvane::ui::Main", "korvane::ui::Words",
                                  "korvane::ui::frmBuildShip", "korvane::ui::frmHullList"};
 
 } // namespace

@@ -25,52 +25,55 @@ private slots:
     // Fleet 1 holds the ships of hulls 1 and 2; the gestures that could drop a pick
     // work on the first line, so that a pick put back on another line shows.
     void clickFiresForThePlayersPicksOnly_data() {
-        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<Gestures>("gestures");
         QTest::addColumn<int>("clicks");
         QTest::addColumn<int>("picked");      // the list's ListIndex afterwards
         QTest::addColumn<QList<int>>("left"); // the hulls of fleet 1's ships afterwards
         const QList<int> both = {1, 2};
         const QList<int> second = {2};
-        QTest::newRow("mouse on a line") << QStringList{"click 0"} << 1 << 0 << both;
+        using G = Gesture;
+        const Gesture remove = G::Button("cmdDelete1");
+        QTest::newRow("mouse on a line") << Gestures{G::Click(0)} << 1 << 0 << both;
         QTest::newRow("mouse on the picked line again")
-            << QStringList{"click 0", "click 0"} << 2 << 0 << both;
+            << Gestures{G::Click(0), G::Click(0)} << 2 << 0 << both;
         QTest::newRow("mouse on another line")
-            << QStringList{"click 1", "click 0"} << 2 << 0 << both;
-        QTest::newRow("mouse below the last line") << QStringList{"below"} << 0 << -1 << both;
+            << Gestures{G::Click(1), G::Click(0)} << 2 << 0 << both;
+        QTest::newRow("mouse below the last line") << Gestures{G::ClickBelow()} << 0 << -1 << both;
         QTest::newRow("mouse below the last line keeps the pick")
-            << QStringList{"click 0", "below"} << 1 << 0 << both;
+            << Gestures{G::Click(0), G::ClickBelow()} << 1 << 0 << both;
         QTest::newRow("Shift and mouse below the last line keep the pick")
-            << QStringList{"click 0", "shift-below"} << 1 << 0 << both;
+            << Gestures{G::Click(0), G::ClickBelow(Qt::ShiftModifier)} << 1 << 0 << both;
         QTest::newRow("a drag from the picked line to below the last keeps the pick")
-            << QStringList{"click 0", "drag-below 0"} << 1 << 0 << both;
+            << Gestures{G::Click(0), G::DragBelow(0)} << 1 << 0 << both;
         QTest::newRow("Ctrl and mouse on the picked line keep the pick")
-            << QStringList{"click 0", "ctrl-click 0"} << 2 << 0 << both;
+            << Gestures{G::Click(0), G::Click(0, Qt::ControlModifier)} << 2 << 0 << both;
         QTest::newRow("Ctrl and mouse on another line pick it")
-            << QStringList{"click 1", "ctrl-click 0"} << 2 << 0 << both;
+            << Gestures{G::Click(1), G::Click(0, Qt::ControlModifier)} << 2 << 0 << both;
         QTest::newRow("Ctrl and Space on the picked line keep the pick")
-            << QStringList{"click 0", "ctrl-key Space"} << 1 << 0 << both;
+            << Gestures{G::Click(0), G::Key(Qt::Key_Space, Qt::ControlModifier)} << 1 << 0 << both;
         QTest::newRow("Space on the picked line")
-            << QStringList{"click 0", "key Space"} << 1 << 0 << both;
+            << Gestures{G::Click(0), G::Key(Qt::Key_Space)} << 1 << 0 << both;
         QTest::newRow("Delete after Ctrl and mouse on the picked line removes it")
-            << QStringList{"click 0", "ctrl-click 0", "delete"} << 2 << -1 << second;
+            << Gestures{G::Click(0), G::Click(0, Qt::ControlModifier), remove} << 2 << -1 << second;
         QTest::newRow("Delete after a click below the lines removes the pick")
-            << QStringList{"click 0", "below", "delete"} << 1 << -1 << second;
+            << Gestures{G::Click(0), G::ClickBelow(), remove} << 1 << -1 << second;
         QTest::newRow("Delete after a drag below the lines removes the pick")
-            << QStringList{"click 0", "drag-below 0", "delete"} << 1 << -1 << second;
+            << Gestures{G::Click(0), G::DragBelow(0), remove} << 1 << -1 << second;
         QTest::newRow("Down to the next line")
-            << QStringList{"click 0", "key Down"} << 2 << 1 << both;
+            << Gestures{G::Click(0), G::Key(Qt::Key_Down)} << 2 << 1 << both;
         QTest::newRow("Down on the last line")
-            << QStringList{"click 1", "key Down"} << 1 << 1 << both;
+            << Gestures{G::Click(1), G::Key(Qt::Key_Down)} << 1 << 1 << both;
         QTest::newRow("End to the last line")
-            << QStringList{"click 0", "key End"} << 2 << 1 << both;
-        QTest::newRow("Up on the first line") << QStringList{"click 0", "key Up"} << 1 << 0 << both;
+            << Gestures{G::Click(0), G::Key(Qt::Key_End)} << 2 << 1 << both;
+        QTest::newRow("Up on the first line")
+            << Gestures{G::Click(0), G::Key(Qt::Key_Up)} << 1 << 0 << both;
         QTest::newRow("Home on the first line")
-            << QStringList{"click 0", "key Home"} << 1 << 0 << both;
+            << Gestures{G::Click(0), G::Key(Qt::Key_Home)} << 1 << 0 << both;
         QTest::newRow("the program removes the picked line")
-            << QStringList{"click 0", "delete"} << 1 << -1 << second;
+            << Gestures{G::Click(0), remove} << 1 << -1 << second;
     }
     void clickFiresForThePlayersPicksOnly() {
-        QFETCH(QStringList, steps);
+        QFETCH(Gestures, gestures);
         QFETCH(int, clicks);
         QFETCH(int, picked);
         QFETCH(QList<int>, left);
@@ -86,61 +89,7 @@ private slots:
         QVERIFY(list);
         QCOMPARE(list->count(), 2);
         QSignalSpy spy(list, &ui::ListBox::Click);
-
-        for (const QString& step : steps) {
-            const QString what = step.section(' ', 0, 0);
-            const QString arg = step.section(' ', 1);
-            if (what == "click") {
-                QVERIFY(s.PickLine(list, arg.toInt()));
-            } else if (what == "ctrl-click") {
-                const QRect line = list->visualItemRect(list->item(arg.toInt()));
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                                  line.center());
-                Session::Settle();
-            } else if (what == "shift-below" || what == "drag-below") {
-                const QRect last = list->visualItemRect(list->item(list->count() - 1));
-                const QPoint below(last.center().x(), last.bottom() + 4);
-                QVERIFY(below.y() < list->viewport()->height());
-                if (what == "shift-below") {
-                    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, below);
-                } else {
-                    const QRect from = list->visualItemRect(list->item(arg.toInt()));
-                    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from.center());
-                    QTest::mouseMove(list->viewport(), below);
-                    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, below);
-                }
-                Session::Settle();
-            } else if (what == "below") {
-                const QRect last = list->visualItemRect(list->item(list->count() - 1));
-                QVERIFY(last.bottom() + 4 < list->viewport()->height());
-                // The click still gives the list the keyboard focus.
-                auto* federation = s.RaceButton(0);
-                QVERIFY(federation);
-                federation->setFocus();
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                                  QPoint(last.center().x(), last.bottom() + 4));
-                Session::Settle();
-                QVERIFY(list->hasFocus() || NoKeyboardFocus());
-            } else if (what == "key" || what == "ctrl-key") {
-                const QMap<QString, Qt::Key> keys = {{"Down", Qt::Key_Down},
-                                                     {"Up", Qt::Key_Up},
-                                                     {"Home", Qt::Key_Home},
-                                                     {"End", Qt::Key_End},
-                                                     {"Space", Qt::Key_Space}};
-                // A misspelt key name fails the row, rather than pressing some other key.
-                QVERIFY2(keys.contains(arg), qPrintable(step));
-                const Qt::Key key = keys[arg];
-                if (what == "key") {
-                    QVERIFY(s.Key(list, key));
-                } else {
-                    QTest::keyClick(list, key, Qt::ControlModifier);
-                    Session::Settle();
-                }
-            } else {
-                QCOMPARE(what, QString("delete"));
-                QVERIFY(s.Click(FormId::Main, "cmdDelete1"));
-            }
-        }
+        QVERIFY(Replay(list, gestures));
         QCOMPARE(spy.count(), clicks);
         QCOMPARE(list->ListIndex(), picked);
         QStringList names;

@@ -6,7 +6,9 @@
 #include "costing/fleets.h"
 #include "driver.h"
 #include "gamedata/catalogue.h"
+#include "windows/words.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QTest>
@@ -64,6 +66,34 @@ private slots:
         s.Click(FormId::HullList, "cmdHullQuit");
         QCOMPARE(s.Open(), (QList<FormId>{FormId::Main, FormId::HullList}));
         QCOMPARE(s.Text(FormId::Main, "lblError"), kSpec);
+    }
+
+    // A fleet's list is named with the fleet's size and totals, as a screen reader
+    // hears them with the list, whether the catalogue loaded or not; a load that fails
+    // empties the fleets, and the names say so.
+    void fleetListsAreNamedWithTheirFleets_data() {
+        QTest::addColumn<bool>("catalogue");
+        QTest::newRow("catalogue loaded") << true;
+        QTest::newRow("catalogue missing") << false;
+    }
+    void fleetListsAreNamedWithTheirFleets() {
+        QFETCH(bool, catalogue);
+        Session s;
+        QVERIFY(FillFleetOne(s));
+        if (!catalogue) {
+            s.state().SpecLoaded = 0;
+            s.dir().Remove("engspec.dat");
+        }
+        s.Start();
+        QCOMPARE(s.Text(FormId::Main, "lblError"), catalogue ? QString() : kSpec);
+        QCOMPARE(FleetEntries(s.state(), 1).size(), catalogue ? 3U : 0U);
+        for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+            auto* list = s.Control(FormId::Main, QString("lstFleet%1").arg(fleet));
+            QVERIFY(list != nullptr);
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
+            QVERIFY(read != nullptr);
+            QCOMPARE(read->text(QAccessible::Name), ui::FleetSaid(s.state(), fleet));
+        }
     }
 
     // After a failed catalogue load two windows may be open; a pick of another race

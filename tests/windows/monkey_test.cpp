@@ -16,6 +16,7 @@
 #include "driver.h"
 #include "support/snapshots.h"
 #include "windows/frmBuildShip.h"
+#include "windows/words.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -115,10 +116,9 @@ Fleets Expected(const Before& before, Session& s, const QString& pressed, QStrin
             return v >= -32768 && v <= 32767;
         };
         if (fleets[f].size() >= kFleetRoom) {
-            message =
-                QString("Not added: fleet %1 already holds %2 ships.").arg(fleet).arg(kFleetRoom);
+            message = ui::AddRefusalText(AddRefusal::FleetFull, fleet);
         } else if (!std::all_of(before.shown->cost.begin(), before.shown->cost.end(), fits)) {
-            message = "Not added: each cost must be from -32768 to 32767.";
+            message = ui::AddRefusalText(AddRefusal::CostRange, fleet);
         } else {
             fleets[f].push_back(*before.shown);
         }
@@ -371,6 +371,7 @@ QString Broken(Session& s, const std::optional<KeptPair>& kept) {
         }
         if (const int e = selected("lstEngineList"); e >= 0) {
             parts.engine = &state.EngineTable[static_cast<std::size_t>(e)];
+            parts.engineCount = EnginesOf(*hull);
         }
         const ShipCost cost = RecalcShipCost(*hull, parts);
         const QStringList shown = {

@@ -7,6 +7,7 @@
 #include "costing/fleets.h"
 #include "driver.h"
 #include "gamedata/catalogue.h"
+#include "windows/words.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -167,10 +168,12 @@ private slots:
             QTest::addRow("%s, %s", what, qPrintable(way.name))
                 << true << 0 << text << fleet << way.name << way.keys << QStringList() << refusal;
         };
-        const QString neither =
-            "Nothing pasted: line 1 begins neither a copied fleet nor a copied ship.";
-        const QString noCharacter =
-            "Nothing pasted: line 2: the name holds a character a hull's name cannot.";
+        // The refusals as the core gives them; words_test checks their words.
+        const auto at = [](int line, PasteFault fault) {
+            return ui::PasteRefusalText({.line = line, .fault = fault});
+        };
+        const QString neither = at(1, PasteFault::NotFleetOrShip);
+        const QString noCharacter = at(2, PasteFault::NameCharacter);
         const QString twoShips =
             FleetOf({"Aldis Scout\t4\t5\t6\t50", "Orbital Work Dock\t-3\t0\t32767\t-32768"});
         for (const Way& way : ways) {
@@ -204,29 +207,28 @@ private slots:
                {"Estrin Frigate\t1\t2\t3\t4"});
         accept("the last two places of fleet 2", key, 0, FleetOf(ShipRows(2)), 2, ShipRows(2));
         refuse("one ship past the room of fleet 2", key, FleetOf(ShipRows(3)), 2,
-               "Nothing pasted: line 4 would be ship 51 of fleet 2; a fleet holds 50 ships.");
+               ui::PasteRefusalText({.line = 4, .fault = PasteFault::FleetFull, .fleet = 2}));
         // Fleet 3 holds one ship: the 50th of the text is the first past its room.
         refuse("more ships than a fleet holds", key, FleetOf(ShipRows(51)), 3,
-               "Nothing pasted: line 51 would be ship 51 of fleet 3; a fleet holds 50 ships.");
+               ui::PasteRefusalText({.line = 51, .fault = PasteFault::FleetFull, .fleet = 3}));
         refuse("a heading and Total but no ship", key, FleetOf({}).replace("\n\n", "\n"), 1,
-               "Nothing pasted: the fleet at line 1 holds no ship.");
+               at(1, PasteFault::NoShip));
         refuse("a row of four cells", key, FleetOf({"Scout\t1\t2\t3\t4", "Escort\t1\t2\t3"}), 1,
-               "Nothing pasted: line 3 has 4 cells; a ship needs a name and DUR, TRI, MOL, MC.");
+               ui::PasteRefusalText({.line = 3, .fault = PasteFault::RowCells, .cells = 4}));
         refuse("a row of one cell", key, FleetOf({"Scout\t1\t2\t3\t4", "Escort"}), 1,
-               "Nothing pasted: line 3 has 1 cell; a ship needs a name and DUR, TRI, MOL, MC.");
+               ui::PasteRefusalText({.line = 3, .fault = PasteFault::RowCells, .cells = 1}));
         refuse("a blank line between rows", key, FleetOf({"Scout\t1\t2\t3\t4", "", "Escort"}), 1,
-               "Nothing pasted: line 3 is blank; a ship needs a name and DUR, TRI, MOL, MC.");
+               at(3, PasteFault::BlankRow));
         refuse("a cost that is not whole", key, FleetOf({"Scout\t1\t2.5\t3\t4"}), 1,
-               "Nothing pasted: line 2: the TRI cost is not a whole number.");
+               ui::PasteRefusalText({.line = 2, .fault = PasteFault::CostNotWhole, .column = 1}));
         refuse("a cost past a fleet entry", key, FleetOf({"Scout\t1\t2\t3\t32768"}), 1,
-               "Nothing pasted: line 2: the MC cost does not fit a fleet entry (-32768 to "
-               "32767).");
+               ui::PasteRefusalText({.line = 2, .fault = PasteFault::CostRange, .column = 3}));
         refuse("an empty name", key, FleetOf({"Scout\t1\t2\t3\t4", " \t1\t2\t3\t4"}), 3,
-               "Nothing pasted: line 3: the ship has no name.");
+               at(3, PasteFault::NoName));
         refuse("a quoted name not closed", key, FleetOf({"\"Scout\t1\t2\t3\t4"}), 3,
-               "Nothing pasted: line 2: the name's quotation marks do not close it.");
+               at(2, PasteFault::NameQuotes));
         refuse("a name of 31 characters", key, FleetOf({QString(31, 'A') + "\t1\t2\t3\t4"}), 1,
-               "Nothing pasted: line 2: the name is longer than 30 characters.");
+               at(2, PasteFault::NameTooLong));
         refuse("a name with a character no hull's name holds", key,
                FleetOf({QString::fromUtf8("Rocket \U0001F680\t1\t2\t3\t4")}), 1, noCharacter);
         // A lone surrogate, which a clipboard on Windows can hold: refused, not read as '?'.
@@ -234,19 +236,16 @@ private slots:
                FleetOf({"Sc" + QString(QChar(0xD800)) + "out\t1\t2\t3\t4"}), 1, noCharacter);
         refuse("a ship whose first line has cells", key,
                "Scout\t1\nDUR\tTRI\tMOL\tMC\n1\t2\t3\t4\n", 1,
-               "Nothing pasted: line 1 has 2 cells; a copied ship's first line is its name "
-               "alone.");
+               ui::PasteRefusalText({.line = 1, .fault = PasteFault::ShipNameCells, .cells = 2}));
         refuse("a ship whose cost has three cells", key, "Scout\nDUR\tTRI\tMOL\tMC\n1\t2\t3\n", 1,
-               "Nothing pasted: line 3 has 3 cells; a ship's cost is DUR, TRI, MOL, MC.");
-        refuse("an empty clipboard", key, "", 2,
-               "Nothing pasted: line 1 is empty; there is no ship to paste.");
+               ui::PasteRefusalText({.line = 3, .fault = PasteFault::ShipCostCells, .cells = 3}));
+        refuse("an empty clipboard", key, "", 2, at(1, PasteFault::Empty));
         // Control characters and a NUL.
         refuse("binary junk", key, QString::fromLatin1("\x01\x02\xff\x7f junk", 10), 1, neither);
         // 70000 characters of 100-character lines: the line running past the limit is
         // the one that holds its 65537th byte.
         refuse("a text past 64 KiB", key, QString(QString(99, 'x') + '\n').repeated(700), 1,
-               "Nothing pasted: line 656 runs past the 64 KiB a paste reads; a copied fleet or "
-               "ship is far shorter.");
+               at(656, PasteFault::TooLong));
     }
     void pasteIntoAFleet() {
         QFETCH(bool, catalogue);
@@ -400,7 +399,7 @@ private slots:
         const Way key = Ways(QKeySequence::Paste).first();
         const QString junk = "not a fleet";
         const QString refusal =
-            "Nothing pasted: line 1 begins neither a copied fleet nor a copied ship.";
+            ui::PasteRefusalText({.line = 1, .fault = PasteFault::NotFleetOrShip});
         const QString ship = FleetOf({"Scout\t1\t2\t3\t4"});
 
         QVERIFY(Paste(key, list, 1, junk, {}));

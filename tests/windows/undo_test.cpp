@@ -8,6 +8,7 @@
 #include "costing/fleets.h"
 #include "driver.h"
 #include "gamedata/catalogue.h"
+#include "windows/words.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,52 +19,23 @@ using namespace korvane::testing;
 
 namespace {
 
-// The words of a language that the checks below put together.
-struct Words {
-    QString undo, redo;                   // the entries with nothing to take back
-    QString undoEntry, redoEntry;         // the entries naming a change, %1
-    QString undone, redone;               // what is heard: %1 the change, %2 the fleet
-    QString add, remove, pasteOne, paste; // the changes
-    QString fleet;                        // %1 fleet, %2 ships, %3..%6 the totals
-    QString pasteInto;                    // the list's Paste entry, %1 the fleet
-};
+// A change as the checks expect it, for the words of its entries and of what is heard
+// (words.*, checked in words_test): what it did, to which fleet, and the ships.
+FleetChange Change(FleetChange::Kind kind, int fleet, int position, std::vector<FleetShip> ships) {
+    return {kind, fleet, position, std::move(ships)};
+}
 
-const Words kEnglish{"Undo",
-                     "Redo",
-                     "Undo %1",
-                     "Redo %1",
-                     "Undone: %1. %2",
-                     "Redone: %1. %2",
-                     "Add %1 to Fleet %2",
-                     "Delete %1 from Fleet %2",
-                     "Paste of 1 ship into Fleet %1",
-                     "Paste of %1 ships into Fleet %2",
-                     "Fleet %1 ships: %2, total DUR %3, TRI %4, MOL %5, MC %6",
-                     "Paste into Fleet %1"};
-const Words kGerman{"Rückgängig",
-                    "Wiederherstellen",
-                    "Rückgängig: %1",
-                    "Wiederherstellen: %1",
-                    "Rückgängig gemacht: %1. %2",
-                    "Wiederhergestellt: %1. %2",
-                    "Hinzufügen von %1 zu Flotte %2",
-                    "Löschen von %1 aus Flotte %2",
-                    "Einfügen von 1 Schiff in Flotte %1",
-                    "Einfügen von %1 Schiffen in Flotte %2",
-                    "Flotte %1, Schiffe: %2, Summe DUR %3, TRI %4, MOL %5, MC %6",
-                    "In Flotte %1 einfügen"};
-
-const Words* words = &kEnglish;
-
-// What a screen reader hears of a fleet as it now is.
-QString FleetSaid(const AppState& state, int fleet) {
-    const ShipCost t = FleetTotals(state, fleet);
-    return words->fleet.arg(fleet)
-        .arg(FleetEntries(state, fleet).size())
-        .arg(t.Dur)
-        .arg(t.Tri)
-        .arg(t.Mol)
-        .arg(t.MC);
+// The entry of owner's menu that the key sequence asks for, as the menu names it.
+QString EntryFor(QWidget* owner, QKeySequence::StandardKey keys) {
+    if (owner != nullptr) {
+        for (const QAction* action : owner->actions()) {
+            if (action->shortcut() == QKeySequence(keys)) {
+                return action->text();
+            }
+        }
+    }
+    Fail("no menu entry for the keys");
+    return {};
 }
 
 // Every fleet's entries as rows of name and costs.
@@ -176,7 +148,7 @@ class UndoTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { words = InitLook() == "de" ? &kGerman : &kEnglish; }
+    void initTestCase() { InitLook(); }
 
     // A Delete, a paste and an add made on the build window, each taken back and made
     // again from a fleet list of the main window, another fleet's list than its own
@@ -210,15 +182,17 @@ private slots:
         const QStringList fleetsBefore = Fleets(s.state());
         const QStringList shownBefore = Shown(s);
         int fleet = 1;
-        QString named;
+        FleetChange made;
         if (change == "delete") {
-            const QString name = s.Lines(FormId::Main, "lstFleet1").value(1).trimmed();
+            const FleetShip ship = FleetEntries(s.state(), 1)[1];
             QVERIFY(s.PickLine(FormId::Main, "lstFleet1", 1));
             QVERIFY(s.Click(FormId::Main, "cmdDelete1"));
-            named = words->remove.arg(name, "1");
+            made = Change(FleetChange::Kind::Delete, 1, 2, {ship});
         } else if (change.startsWith("paste")) {
             fleet = 2;
             const bool one = change == "paste of one";
+            const FleetShip scout{"Scout", 1, 2, 3, 4};
+            const FleetShip tug{"Tug", 5, 6, 7, 8};
             QGuiApplication::clipboard()->setText(
                 one ? "Scout\nDUR\tTRI\tMOL\tMC\n1\t2\t3\t4\n"
                     : "Fleet 9\tDUR\tTRI\tMOL\tMC\nScout\t1\t2\t3\t4\nTug\t5\t6\t7\t8\nTotal\t6\t8"
@@ -229,19 +203,22 @@ private slots:
             list->setFocus(Qt::TabFocusReason);
             if (way.undo.isEmpty()) {
                 QStringList offered;
-                PickFromContextMenu(list->viewport(), {4, 4}, words->pasteInto.arg(2), offered);
+                PickFromContextMenu(list->viewport(), {4, 4}, EntryFor(list, QKeySequence::Paste),
+                                    offered);
             } else {
                 QTest::keySequence(list, QKeySequence::Paste);
                 Session::Settle();
             }
             QCOMPARE(list->count(), one ? 1 : 2);
-            named = one ? words->pasteOne.arg(2) : words->paste.arg("2", "2");
+            made = one ? Change(FleetChange::Kind::Paste, 2, 1, {scout})
+                       : Change(FleetChange::Kind::Paste, 2, 1, {scout, tug});
         } else {
             fleet = 3;
             QVERIFY(s.PickRace(0));
             QVERIFY(s.PickLine(FormId::HullList, "lstHullList", 0));
             QVERIFY(s.Click(FormId::BuildShip, "cmdAddFleet3"));
-            named = words->add.arg(Trimmed(s.state().Hull(s.state().SelectedHull)->Name), "3");
+            made = Change(FleetChange::Kind::Add, 3, 1,
+                          {FleetShip{s.state().Hull(s.state().SelectedHull)->Name}});
             QVERIFY(s.Click(FormId::BuildShip, "cmdBuildQuit"));
             QVERIFY(s.Click(FormId::HullList, "cmdHullQuit"));
             QVERIFY(Activate(s.Window(FormId::Main)));
@@ -253,27 +230,29 @@ private slots:
 
         auto* list = s.Control<QListWidget>(FormId::Main, QString("lstFleet%1").arg(from));
         QVERIFY(list != nullptr);
-        QCOMPARE(Menu(list).mid(2),
-                 (QStringList{words->undoEntry.arg(named), words->redo + " (disabled)"}));
-        QVERIFY(Ask(way, true, list, list->viewport(), {4, 4}, words->undoEntry.arg(named)));
+        const QString undoEntry = ui::UndoEntryText(&made);
+        const QString redoEntry = ui::RedoEntryText(&made);
+        const QString noUndo = ui::UndoEntryText(nullptr) + " (disabled)";
+        const QString noRedo = ui::RedoEntryText(nullptr) + " (disabled)";
+        QCOMPARE(Menu(list).mid(2), (QStringList{undoEntry, noRedo}));
+        QVERIFY(Ask(way, true, list, list->viewport(), {4, 4}, undoEntry));
         QCOMPARE(Fleets(s.state()), fleetsBefore);
         // The lists and totals are as before; a Delete button goes out of use, as
         // its list is filled afresh.
         QCOMPARE(Shown(s), shownBefore);
-        QCOMPARE(heard.Take(), QStringList{words->undone.arg(named, FleetSaid(s.state(), fleet))});
-        QCOMPARE(Menu(list).mid(2),
-                 (QStringList{words->undo + " (disabled)", words->redoEntry.arg(named)}));
+        QCOMPARE(made.Fleet, fleet);
+        QCOMPARE(heard.Take(), QStringList{ui::UndoneText(made, s.state())});
+        QCOMPARE(Menu(list).mid(2), (QStringList{noUndo, redoEntry}));
         // The line of the change is the list's current one.
         if (change == "delete") {
             QCOMPARE(s.Control<QListWidget>(FormId::Main, "lstFleet1")->currentRow(), 1);
         }
 
-        QVERIFY(Ask(way, false, list, list->viewport(), {4, 4}, words->redoEntry.arg(named)));
+        QVERIFY(Ask(way, false, list, list->viewport(), {4, 4}, redoEntry));
         QCOMPARE(Fleets(s.state()), fleetsAfter);
         QCOMPARE(Shown(s), shownAfter);
-        QCOMPARE(heard.Take(), QStringList{words->redone.arg(named, FleetSaid(s.state(), fleet))});
-        QCOMPARE(Menu(list).mid(2),
-                 (QStringList{words->undoEntry.arg(named), words->redo + " (disabled)"}));
+        QCOMPARE(heard.Take(), QStringList{ui::RedoneText(made, s.state())});
+        QCOMPARE(Menu(list).mid(2), (QStringList{undoEntry, noRedo}));
     }
 
     // Adds on the build window, taken back and made again there by keys, wherever the
@@ -298,36 +277,36 @@ private slots:
         if (NoKeyboardFocus() && !way.undo.isEmpty()) {
             QSKIP(kNoKeyboardFocus);
         }
-        QCOMPARE(Menu(build).mid(1),
-                 (QStringList{words->undo + " (disabled)", words->redo + " (disabled)"}));
+        const QString noUndo = ui::UndoEntryText(nullptr) + " (disabled)";
+        const QString noRedo = ui::RedoEntryText(nullptr) + " (disabled)";
+        QCOMPARE(Menu(build).mid(1), (QStringList{noUndo, noRedo}));
         const QStringList before = Fleets(s.state());
         QVERIFY(s.Click(FormId::BuildShip, "cmdAddFleet1"));
         QVERIFY(s.Click(FormId::BuildShip, "cmdAddFleet2"));
         const QStringList added = Fleets(s.state());
-        const QString name = Trimmed(s.state().Hull(s.state().SelectedHull)->Name);
-        const QString second = words->add.arg(name, "2");
-        const QString first = words->add.arg(name, "1");
+        const FleetShip ship{s.state().Hull(s.state().SelectedHull)->Name};
+        const FleetChange second = Change(FleetChange::Kind::Add, 2, 1, {ship});
+        const FleetChange first = Change(FleetChange::Kind::Add, 1, 4, {ship});
+        const FleetChange third = Change(FleetChange::Kind::Add, 3, 1, {ship});
         heard.Take();
 
         QWidget* focus = s.Control(FormId::BuildShip, "lstEngineList");
         const QPoint background(2, 2);
-        QVERIFY(Ask(way, true, focus, build, background, words->undoEntry.arg(second)));
+        QVERIFY(Ask(way, true, focus, build, background, ui::UndoEntryText(&second)));
         QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"), QString());
-        QVERIFY(Ask(way, true, focus, build, background, words->undoEntry.arg(first)));
+        QVERIFY(Ask(way, true, focus, build, background, ui::UndoEntryText(&first)));
         QCOMPARE(Fleets(s.state()), before);
-        QCOMPARE(heard.Take(), (QStringList{words->undone.arg(second, FleetSaid(s.state(), 2)),
-                                            words->undone.arg(first, FleetSaid(s.state(), 1))}));
-        QCOMPARE(Menu(build).mid(1),
-                 (QStringList{words->undo + " (disabled)", words->redoEntry.arg(first)}));
+        QCOMPARE(heard.Take(), (QStringList{ui::UndoneText(second, s.state()),
+                                            ui::UndoneText(first, s.state())}));
+        QCOMPARE(Menu(build).mid(1), (QStringList{noUndo, ui::RedoEntryText(&first)}));
 
-        QVERIFY(Ask(way, false, focus, build, background, words->redoEntry.arg(first)));
-        QVERIFY(Ask(way, false, focus, build, background, words->redoEntry.arg(second)));
+        QVERIFY(Ask(way, false, focus, build, background, ui::RedoEntryText(&first)));
+        QVERIFY(Ask(way, false, focus, build, background, ui::RedoEntryText(&second)));
         QCOMPARE(Fleets(s.state()), added);
         QCOMPARE(heard.Take().size(), 2);
-        QVERIFY(Ask(way, true, focus, build, background, words->undoEntry.arg(second)));
+        QVERIFY(Ask(way, true, focus, build, background, ui::UndoEntryText(&second)));
         QVERIFY(s.Click(FormId::BuildShip, "cmdAddFleet3"));
-        QCOMPARE(Menu(build).mid(1), (QStringList{words->undoEntry.arg(words->add.arg(name, "3")),
-                                                  words->redo + " (disabled)"}));
+        QCOMPARE(Menu(build).mid(1), (QStringList{ui::UndoEntryText(&third), noRedo}));
 
         // The history outlives the window: the main window takes back the last add.
         QVERIFY(s.Click(FormId::BuildShip, "cmdBuildQuit"));
@@ -336,8 +315,7 @@ private slots:
         auto* list = s.Control<QListWidget>(FormId::Main, "lstFleet1");
         QVERIFY(list != nullptr);
         QVERIFY(Activate(s.Window(FormId::Main)));
-        QVERIFY(Ask(way, true, list, list->viewport(), {4, 4},
-                    words->undoEntry.arg(words->add.arg(name, "3"))));
+        QVERIFY(Ask(way, true, list, list->viewport(), {4, 4}, ui::UndoEntryText(&third)));
         QCOMPARE(s.Lines(FormId::Main, "lstFleet3"), QStringList{});
         QCOMPARE(s.Lines(FormId::Main, "lstFleet1").size(), 4);
     }

@@ -3,7 +3,8 @@
 
 // The sentences the windows make of the core's values, from the values alone: a hull's
 // and a part's figures, what a screen reader hears of a repricing and of the fleets'
-// changes, the Undo and Redo entries, and the refusals that name the core's limits.
+// changes, the Undo and Redo entries, every refusal of a load, an add or a paste, and
+// the words of a panel of totals. The other tests compare with these functions.
 #include "costing/fleets.h"
 #include "windows/words.h"
 
@@ -248,6 +249,104 @@ private slots:
             << "Nothing pasted: line 9 would be ship 51 of fleet 1; a fleet holds 50 ships.";
     }
     void limits() {
+        QFETCH(QString, said);
+        QFETCH(QString, text);
+        QCOMPARE(said, text);
+    }
+
+    // Why the game's files, an add or a paste did not go through, every fault of each.
+    void refusals_data() {
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("load: none") << LoadFaultText(LoadFault::None) << QString();
+        QTest::newRow("load: spec files")
+            << LoadFaultText(LoadFault::Spec)
+            << "Error:  SPEC file not found.  This program must be run from your Winplan "
+               "directory.";
+        QTest::newRow("load: TRUEHULL.DAT")
+            << LoadFaultText(LoadFault::TrueHull)
+            << "Error:  TRUEHULL.DAT not found.  This program must be run from your WinPlan "
+               "directory, or try checking the HULL.TXT box.";
+        QTest::newRow("load: HULL.TXT")
+            << LoadFaultText(LoadFault::HullTxt)
+            << "Error:  HULL.TXT not found.  Make sure it is in the same directory as this "
+               "program, or uncheck the HULL.TXT box.";
+        QTest::newRow("add: none") << AddRefusalText(AddRefusal::None, 1) << QString();
+        QTest::newRow("add: no such fleet")
+            << AddRefusalText(AddRefusal::NoSuchFleet, 4) << "There is no fleet 4.";
+        const auto paste = [](const char* row, const PasteRefusal& refusal, const char* text) {
+            QTest::newRow(row) << PasteRefusalText(refusal) << text;
+        };
+        paste("paste: empty", {.line = 1, .fault = PasteFault::Empty},
+              "Nothing pasted: line 1 is empty; there is no ship to paste.");
+        paste("paste: neither fleet nor ship", {.line = 3, .fault = PasteFault::NotFleetOrShip},
+              "Nothing pasted: line 3 begins neither a copied fleet nor a copied ship.");
+        paste("paste: no ship", {.line = 2, .fault = PasteFault::NoShip},
+              "Nothing pasted: the fleet at line 2 holds no ship.");
+        paste("paste: blank row", {.line = 5, .fault = PasteFault::BlankRow},
+              "Nothing pasted: line 5 is blank; a ship needs a name and DUR, TRI, MOL, MC.");
+        paste("paste: a row of one cell", {.line = 3, .fault = PasteFault::RowCells, .cells = 1},
+              "Nothing pasted: line 3 has 1 cell; a ship needs a name and DUR, TRI, MOL, MC.");
+        paste("paste: a row of six cells", {.line = 3, .fault = PasteFault::RowCells, .cells = 6},
+              "Nothing pasted: line 3 has 6 cells; a ship needs a name and DUR, TRI, MOL, MC.");
+        paste("paste: a ship's name line of cells",
+              {.line = 1, .fault = PasteFault::ShipNameCells, .cells = 2},
+              "Nothing pasted: line 1 has 2 cells; a copied ship's first line is its name "
+              "alone.");
+        paste("paste: a ship's cost line of cells",
+              {.line = 7, .fault = PasteFault::ShipCostCells, .cells = 3},
+              "Nothing pasted: line 7 has 3 cells; a ship's cost is DUR, TRI, MOL, MC.");
+        paste("paste: no name", {.line = 2, .fault = PasteFault::NoName},
+              "Nothing pasted: line 2: the ship has no name.");
+        paste("paste: quotes", {.line = 4, .fault = PasteFault::NameQuotes},
+              "Nothing pasted: line 4: the name's quotation marks do not close it.");
+        paste("paste: a character", {.line = 6, .fault = PasteFault::NameCharacter},
+              "Nothing pasted: line 6: the name holds a character a hull's name cannot.");
+        paste("paste: DUR not whole", {.line = 2, .fault = PasteFault::CostNotWhole, .column = 0},
+              "Nothing pasted: line 2: the DUR cost is not a whole number.");
+        paste("paste: MC not whole", {.line = 8, .fault = PasteFault::CostNotWhole, .column = 3},
+              "Nothing pasted: line 8: the MC cost is not a whole number.");
+        paste("paste: TRI out of range", {.line = 3, .fault = PasteFault::CostRange, .column = 1},
+              "Nothing pasted: line 3: the TRI cost does not fit a fleet entry (-32768 to "
+              "32767).");
+        paste("paste: too long", {.line = 656, .fault = PasteFault::TooLong},
+              "Nothing pasted: line 656 runs past the 64 KiB a paste reads; a copied fleet or "
+              "ship is far shorter.");
+        paste("paste: no such fleet", {.line = 0, .fault = PasteFault::NoSuchFleet, .fleet = 0},
+              "Nothing pasted: there is no fleet 0.");
+    }
+    void refusals() {
+        QFETCH(QString, said);
+        QFETCH(QString, text);
+        QCOMPARE(said, text);
+    }
+
+    // The line of a roster slot outside the catalogue, and what a panel of totals says
+    // of itself.
+    void lines_data() {
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("hull outside the catalogue")
+            << MissingHullText(250) << "Hull 250 is not in the catalogue";
+        QTest::newRow("negative hull number")
+            << MissingHullText(-4) << "Hull -4 is not in the catalogue";
+        const TotalsWords fleet = CostTotalsWords("Fleet 2");
+        QTest::newRow("totals heading") << fleet.heading << "Total Cost";
+        QTest::newRow("totals heading's meaning")
+            << fleet.headingMeaning << "Fleet 2 total cost heading";
+        const QStringList heads = {"DUR", "TRI", "MOL", "MC"};
+        for (std::size_t c = 0; c < 4; ++c) {
+            const QString head = heads[static_cast<qsizetype>(c)];
+            QTest::addRow("%s head", qPrintable(head))
+                << fleet.headMeaning[c] << "Fleet 2 " + head + " heading";
+            QTest::addRow("%s total", qPrintable(head))
+                << fleet.totalMeaning[c] << "Fleet 2 " + head + " total";
+        }
+        // An owner's "%2" stays as it is.
+        QTest::newRow("owner with a %2")
+            << CostTotalsWords("Odd %2").totalMeaning[3] << "Odd %2 MC total";
+    }
+    void lines() {
         QFETCH(QString, said);
         QFETCH(QString, text);
         QCOMPARE(said, text);
