@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// korvane-startbench PAIRS PROGRAM BASELINE: start-up of PROGRAM against BASELINE.
+// korvane-startbench PAIRS PROGRAM BASELINE [WIDGETS]: start-up of PROGRAM against
+// BASELINE, and against WIDGETS when given.
 //
-// Both programs carry the paint probe (probe.cpp): each reports on standard output the
+// The programs carry the paint probe (probe.cpp): each reports on standard output the
 // moment its first window was painted, and ends. This runs them alternately, in the
 // current directory and environment, PAIRS times each after one warm-up run of each,
-// in the order PROGRAM BASELINE, BASELINE PROGRAM, ... so that a slow drift of the
-// machine's load falls on both alike. A run's start-up is the time from just before
+// in the order PROGRAM BASELINE, BASELINE PROGRAM, ... (with WIDGETS: PROGRAM BASELINE
+// WIDGETS, WIDGETS BASELINE PROGRAM, ...) so that a slow drift of the machine's load
+// falls on all alike. A run's start-up is the time from just before
 // its exec to its first painted frame, on the same monotonic clock; its peak memory is
 // the peak resident set the kernel reports when it ends.
 //
@@ -15,10 +17,13 @@
 //     startup_a=MS startup_b=MS startup_ratio=R rss_a=MIB rss_b=MIB rss_ratio=R pairs=N
 //     app_a=MS app_b=MS window_a=MS window_b=MS expose_a=MS expose_b=MS paint_a=MS paint_b=MS
 // (a for PROGRAM, b for BASELINE). startup_ratio is the median of each pair's
-// PROGRAM/BASELINE ratio. The phases split the start-up: app, from exec to the
-// application object (loading and linking the libraries); window, to the window's Show
-// event (the look set up, the window made and loaded); expose, to its first Paint
-// event (native window, polish, expose); paint, to the painted frame (fonts, drawing,
+// PROGRAM/BASELINE ratio. With WIDGETS the line goes on with
+//     startup_c=MS startup_ratio_c=R floor_ratio=R rss_c=MIB rss_ratio_c=R app_c=MS ...
+// (c for WIDGETS): startup_ratio_c the median of each round's PROGRAM/WIDGETS ratio,
+// floor_ratio of its WIDGETS/BASELINE, rss_ratio_c PROGRAM's peak over WIDGETS'. The phases split
+// the start-up: app, from exec to the application object (loading and linking the libraries);
+// window, to the window's Show event (the look set up, the window made and loaded); expose, to its
+// first Paint event (native window, polish, expose); paint, to the painted frame (fonts, drawing,
 // flush). With -v, every run goes to standard error as well.
 #include <algorithm>
 #include <cerrno>
@@ -135,35 +140,55 @@ int main(int argc, char** argv) {
             args.emplace_back(argv[i]);
         }
     }
-    if (args.size() != 3 || std::atoi(args[0].c_str()) < 1) {
-        std::fprintf(stderr, "usage: korvane-startbench [-v] PAIRS PROGRAM BASELINE\n");
+    if ((args.size() != 3 && args.size() != 4) || std::atoi(args[0].c_str()) < 1) {
+        std::fprintf(stderr, "usage: korvane-startbench [-v] PAIRS PROGRAM BASELINE [WIDGETS]\n");
         return 2;
     }
     const int pairs = std::atoi(args[0].c_str());
     const std::string& a = args[1];
     const std::string& b = args[2];
+    const bool widgets = args.size() == 4;
 
     // Warm-up: the libraries, fonts and files into the page cache.
     RunOnce(a);
     RunOnce(b);
+    if (widgets) {
+        RunOnce(args[3]);
+    }
 
-    std::vector<Run> runsA, runsB;
-    std::vector<double> ratios;
+    std::vector<Run> runsA, runsB, runsC;
+    std::vector<double> ratios, ratiosC, floors;
     for (int i = 0; i < pairs; ++i) {
-        Run ra, rb;
+        Run ra, rb, rc;
         if (i % 2 == 0) {
             ra = RunOnce(a);
             rb = RunOnce(b);
+            if (widgets) {
+                rc = RunOnce(args[3]);
+            }
         } else {
+            if (widgets) {
+                rc = RunOnce(args[3]);
+            }
             rb = RunOnce(b);
             ra = RunOnce(a);
         }
         runsA.push_back(ra);
         runsB.push_back(rb);
         ratios.push_back(ra.startupMs / rb.startupMs);
+        if (widgets) {
+            runsC.push_back(rc);
+            ratiosC.push_back(ra.startupMs / rc.startupMs);
+            floors.push_back(rc.startupMs / rb.startupMs);
+        }
         if (verbose) {
-            std::fprintf(stderr, "pair %2d: %8.2f ms %6.1f MiB | %8.2f ms %6.1f MiB | %.3f\n",
-                         i + 1, ra.startupMs, ra.rssMiB, rb.startupMs, rb.rssMiB, ratios.back());
+            std::fprintf(stderr, "pair %2d: %8.2f ms %6.1f MiB | %8.2f ms %6.1f MiB | %.3f", i + 1,
+                         ra.startupMs, ra.rssMiB, rb.startupMs, rb.rssMiB, ratios.back());
+            if (widgets) {
+                std::fprintf(stderr, " | %8.2f ms %6.1f MiB | %.3f", rc.startupMs, rc.rssMiB,
+                             ratiosC.back());
+            }
+            std::fprintf(stderr, "\n");
         }
     }
     const auto median = [](const std::vector<Run>& runs, double Run::*field) {
@@ -185,6 +210,16 @@ int main(int argc, char** argv) {
                                                             {"paint", &Run::paintMs}};
     for (const auto& [name, field] : phases) {
         std::printf(" %s_a=%.2f %s_b=%.2f", name, median(runsA, field), name, median(runsB, field));
+    }
+    if (widgets) {
+        const double rssC = median(runsC, &Run::rssMiB);
+        std::printf(" startup_c=%.2f startup_ratio_c=%.3f floor_ratio=%.3f rss_c=%.1f "
+                    "rss_ratio_c=%.3f",
+                    median(runsC, &Run::startupMs), Median(ratiosC), Median(floors), rssC,
+                    rssA / rssC);
+        for (const auto& [name, field] : phases) {
+            std::printf(" %s_c=%.2f", name, median(runsC, field));
+        }
     }
     std::printf("\n");
     return 0;
