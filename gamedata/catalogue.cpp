@@ -14,17 +14,17 @@ namespace korvane {
 namespace {
 
 // Reads records 1..table.size() of file into table, each through decode. Stops at the
-// first record that cannot be read, keeping those read before it.
+// first record that cannot be read, keeping those read before it. The records come in
+// one read: a read of the C library's for each took more time than its decoding.
 template <std::size_t Length, typename Table, typename Decode>
 bool ReadRecords(RecordFile& file, Table& table, Decode decode) {
-    std::array<std::uint8_t, Length> record{};
-    for (std::size_t n = 1; n <= table.size(); ++n) {
-        if (!file.ReadInto(n, record)) {
-            return false;
-        }
-        table[n - 1] = decode(std::span<const std::uint8_t, Length>(record));
+    std::array<std::uint8_t, Length * std::tuple_size_v<Table>> records;
+    const std::size_t read = file.ReadFrom(1, records);
+    for (std::size_t n = 0; n < read; ++n) {
+        table[n] =
+            decode(std::span<const std::uint8_t, Length>(records.data() + n * Length, Length));
     }
-    return true;
+    return read == table.size();
 }
 
 // Reads the named file of gameDir into table as ReadRecords does.

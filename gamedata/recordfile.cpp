@@ -47,8 +47,13 @@ std::optional<std::vector<std::uint8_t>> RecordFile::Read(std::size_t recordNumb
 }
 
 bool RecordFile::ReadInto(std::size_t recordNumber, std::span<std::uint8_t> record) {
-    if (file_ == nullptr || recordNumber == 0 || length_ == 0 || record.size() != length_) {
-        return false;
+    return record.size() == length_ && ReadFrom(recordNumber, record) == 1;
+}
+
+std::size_t RecordFile::ReadFrom(std::size_t recordNumber, std::span<std::uint8_t> records) {
+    if (file_ == nullptr || recordNumber == 0 || length_ == 0 || records.empty() ||
+        records.size() % length_ != 0) {
+        return 0;
     }
     const auto offset = static_cast<long>((recordNumber - 1) * length_);
     // The record right after the one read last needs no seek: a seek empties the
@@ -58,15 +63,16 @@ bool RecordFile::ReadInto(std::size_t recordNumber, std::span<std::uint8_t> reco
         std::clearerr(file_.get());
         if (offset < 0 || std::fseek(file_.get(), offset, SEEK_SET) != 0) {
             next_ = -1;
-            return false;
+            return 0;
         }
     }
-    if (std::fread(record.data(), 1, length_, file_.get()) != length_) {
+    const std::size_t got = std::fread(records.data(), 1, records.size(), file_.get());
+    if (got != records.size()) {
         next_ = -1;
-        return false;
+        return got / length_;
     }
-    next_ = offset + static_cast<long>(length_);
-    return true;
+    next_ = offset + static_cast<long>(records.size());
+    return records.size() / length_;
 }
 
 } // namespace korvane

@@ -40,6 +40,12 @@ public:
     // span is not one record long.
     bool ReadInto(std::size_t recordNumber, std::span<std::uint8_t> record);
 
+    // Records n, n + 1, ... into records, whose size is a whole number of records, in one
+    // read: the count of whole records read, fewer than records holds where the file
+    // ends before them (or on a read error). 0 when records is not a whole number of
+    // records long.
+    std::size_t ReadFrom(std::size_t recordNumber, std::span<std::uint8_t> records);
+
 private:
     struct Closer {
         void operator()(std::FILE* file) const { std::fclose(file); }

@@ -62,7 +62,10 @@ std::string DecodeName(Bytes bytes) {
     // of ASCII bytes goes over in one piece.
     const auto ascii =
         std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b >= 0x80; });
-    std::string name(bytes.begin(), ascii);
+    // Copied as the characters they are, in one piece: built from the bytes' own
+    // iterators the string would take them one at a time.
+    std::string name(reinterpret_cast<const char*>(bytes.data()),
+                     static_cast<std::size_t>(ascii - bytes.begin()));
     if (ascii == bytes.end()) {
         return name;
     }

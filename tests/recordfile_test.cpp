@@ -83,6 +83,39 @@ TEST(RecordFile, ReadIntoFillsTheCallersBuffer) {
     EXPECT_EQ(std::vector<std::uint8_t>(record.begin(), record.end()), Record(2));
 }
 
+// Several records in one read, on a file of three and a half records: the count of whole
+// records read, each as written; the read after one cut short by the file's end, and
+// after a refused one, is right again.
+TEST(RecordFile, ReadFromReadsTheWholeRecordsTheFileHolds) {
+    GameDir dir(sample::GameData{}, false);
+    auto bytes = Records(4);
+    bytes.resize(3 * kLength + kLength / 2);
+    dir.Write("cut.dat", bytes);
+    RecordFile file(dir / "cut.dat", kLength);
+    ASSERT_TRUE(file.IsOpen());
+    struct Case {
+        std::size_t from, bytes, read;
+    };
+    constexpr Case kCases[] = {
+        {1, 3 * kLength, 3}, {1, 2 * kLength, 2}, {3, kLength, 1}, {2, 5 * kLength, 2},
+        {2, 2 * kLength, 2}, {4, kLength, 0},     {1, kLength, 1}, {9, 2 * kLength, 0},
+        {1, kLength + 1, 0}, {1, 0, 0},           {0, kLength, 0}, {1, 4 * kLength, 3},
+        {3, kLength, 1},
+    };
+    for (const Case& c : kCases) {
+        std::vector<std::uint8_t> records(c.bytes, 0xEE);
+        EXPECT_EQ(file.ReadFrom(c.from, records), c.read)
+            << "from record " << c.from << " into " << c.bytes << " bytes";
+        for (std::size_t n = 0; n < c.read; ++n) {
+            EXPECT_EQ(
+                std::vector<std::uint8_t>(records.begin() + static_cast<long>(n * kLength),
+                                          records.begin() + static_cast<long>((n + 1) * kLength)),
+                Record(static_cast<int>(c.from + n)))
+                << "record " << c.from + n;
+        }
+    }
+}
+
 // Bytes a text-mode read would change: a carriage return before a line feed (dropped on
 // Windows) and Ctrl+Z (the end of a text file there).
 TEST(RecordFile, ReadsLineEndsAndControlBytesAsWritten) {
