@@ -413,6 +413,37 @@ Verzeichnis dieses Programms.
         <source>Pasted %1 ships into Fleet %2. %3</source>
         <translation>%1 Schiffe in Flotte %2 eingefügt. %3</translation>
     </message>
+    <message>
+        <source>Not added: the SPEC files did not load.</source>
+        <translation>Nicht hinzugefügt: die SPEC-Dateien wurden nicht geladen.</translation>
+    </message>
+    <message>
+        <source>Not copied: the SPEC files did not load.</source>
+        <translation>Nicht kopiert: die SPEC-Dateien wurden nicht geladen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added to Fleet %1: %n ship(s)</source>
+        <translation>
+            <numerusform>Zu Flotte %1 hinzugefügt: %n Schiff</numerusform>
+            <numerusform>Zu Flotte %1 hinzugefügt: %n Schiffe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>Add to Fleet %1</source>
+        <translation>Hinzufügen zu Flotte %1</translation>
+    </message>
+    <message>
+        <source>Delete from Fleet %1</source>
+        <translation>Löschen aus Flotte %1</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmBuildShip</name>

@@ -413,6 +413,37 @@ carpeta de este programa.
         <source>Pasted %1 ships into Fleet %2. %3</source>
         <translation>Se han pegado %1 naves en la Flota %2. %3</translation>
     </message>
+    <message>
+        <source>Not added: the SPEC files did not load.</source>
+        <translation>No se ha añadido: los archivos SPEC no se han cargado.</translation>
+    </message>
+    <message>
+        <source>Not copied: the SPEC files did not load.</source>
+        <translation>No se ha copiado: los archivos SPEC no se han cargado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added to Fleet %1: %n ship(s)</source>
+        <translation>
+            <numerusform>Añadido a la Flota %1: %n nave</numerusform>
+            <numerusform>Añadido a la Flota %1: %n naves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Deshecho: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rehecho: %1</translation>
+    </message>
+    <message>
+        <source>Add to Fleet %1</source>
+        <translation>añadir a la Flota %1</translation>
+    </message>
+    <message>
+        <source>Delete from Fleet %1</source>
+        <translation>borrar de la Flota %1</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmBuildShip</name>

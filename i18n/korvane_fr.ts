@@ -412,6 +412,37 @@ dossier de ce programme.
         <source>Pasted %1 ships into Fleet %2. %3</source>
         <translation>%1 vaisseaux collés dans la flotte %2. %3</translation>
     </message>
+    <message>
+        <source>Not added: the SPEC files did not load.</source>
+        <translation>Non ajouté&#xa0;: les fichiers SPEC n&apos;ont pas été chargés.</translation>
+    </message>
+    <message>
+        <source>Not copied: the SPEC files did not load.</source>
+        <translation>Non copié&#xa0;: les fichiers SPEC n&apos;ont pas été chargés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added to Fleet %1: %n ship(s)</source>
+        <translation>
+            <numerusform>Ajouté à la flotte %1&#xa0;: %n vaisseau</numerusform>
+            <numerusform>Ajouté à la flotte %1&#xa0;: %n vaisseaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annulé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rétabli&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Add to Fleet %1</source>
+        <translation>Ajout à la flotte %1</translation>
+    </message>
+    <message>
+        <source>Delete from Fleet %1</source>
+        <translation>Suppression de la flotte %1</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmBuildShip</name>

@@ -71,7 +71,9 @@ QList<Message> Messages(const QString& path) {
             source = ts.readElementText();
         } else if (ts.name() == u"translation") {
             const QString type = ts.attributes().value("type").toString();
-            messages.append({context, source, ts.readElementText(), type});
+            // A counted sentence's forms, one after the other.
+            messages.append({context, source,
+                             ts.readElementText(QXmlStreamReader::IncludeChildElements), type});
         }
     }
     if (ts.hasError()) {

@@ -100,8 +100,8 @@ struct Before {
 };
 
 // The fleets as the action pressed must have left them, and the fleet message the
-// build window must show after an add; reloaded tells whether a new Main ran the
-// catalogue load, which starts the history afresh.
+// build window must show after an add (its beginning, for an add made); reloaded tells whether a
+// new Main ran the catalogue load, which starts the history afresh.
 Fleets Expected(const Before& before, Session& s, const QString& pressed, QString& message,
                 bool& reloaded) {
     reloaded = false;
@@ -112,13 +112,18 @@ Fleets Expected(const Before& before, Session& s, const QString& pressed, QStrin
         const auto fits = [](std::int64_t v) {
             return v >= -32768 && v <= 32767;
         };
-        if (fleets[f].size() >= kFleetRoom) {
+        if (!before.catalogue) {
+            message = "Not added: the SPEC files did not load.";
+        } else if (fleets[f].size() >= kFleetRoom) {
             message =
                 QString("Not added: fleet %1 already holds %2 ships.").arg(fleet).arg(kFleetRoom);
         } else if (!std::all_of(before.shown->cost.begin(), before.shown->cost.end(), fits)) {
             message = "Not added: each cost must be from -32768 to 32767.";
         } else {
             fleets[f].push_back(*before.shown);
+            // The fleet and its size now; English counts its ships by the forms of its
+            // translation where there is one.
+            message = QString("Added to Fleet %1: %2 ship").arg(fleet).arg(fleets[f].size());
         }
     } else if (pressed.startsWith("cmdDelete")) {
         if (const int line = before.picked[f]; line >= 0 && line < fleets[f].size()) {
@@ -457,10 +462,12 @@ private slots:
                                     .arg(done)));
             if (pressed.startsWith("cmdAddFleet") && before.shown) {
                 const QString said = s.Text(FormId::BuildShip, "lblAddMessage");
-                QVERIFY2(said == message, qPrintable(QString("seed %1 step %2 after %3: \"%4\"")
-                                                         .arg(seed)
-                                                         .arg(step)
-                                                         .arg(done, said)));
+                const bool added = message.startsWith("Added");
+                QVERIFY2(added ? said.startsWith(message) : said == message,
+                         qPrintable(QString("seed %1 step %2 after %3: \"%4\"")
+                                        .arg(seed)
+                                        .arg(step)
+                                        .arg(done, said)));
             }
             const QString broken = Broken(s, kept);
             QVERIFY2(

@@ -69,6 +69,7 @@ EngineSpec Engine() {
 // Fleet 2 with two ships, added from hull 1, named with a "%2" of its own.
 AppState TwoShips() {
     AppState state;
+    state.SpecLoaded = 1;
     state.HullTable[0].Name = "Odd %2 Hull                   ";
     state.SelectedHull = 1;
     AddToFleet(state, 2, {1, 2, 3, 4});
