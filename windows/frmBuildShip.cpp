@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
+#include <QShortcut>
 #include <algorithm>
 
 namespace korvane::ui {
@@ -60,6 +61,10 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
                                       tr("BACK"), colour::Grey);
     cmdBuildQuit_->setAccessibleName(tr("Back to the hull list"));
     connect(cmdBuildQuit_, &QPushButton::clicked, this, &frmBuildShip::cmdBuildQuit_Click);
+    // Escape anywhere on the window is BACK, as a desktop player expects of a window
+    // that leads back to the one before.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, cmdBuildQuit_, &QAbstractButton::click,
+                  Qt::WindowShortcut);
 
     SetTabOrder(std::array<QWidget*, 9>{cmdBuildQuit_, lstBeamList_, lstEngineList_, lstTorpList_,
                                         hscBeamNum_, hscTubeNum_, cmdAddFleet_[0], cmdAddFleet_[1],
