@@ -396,12 +396,20 @@ private slots:
             QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"), notAdded);
         }
         QCOMPARE(heard.Take(), QStringList(3, notAdded));
-        QGuiApplication::clipboard()->setText("kept");
+        // A Wayland compositor without a keyboard gives no window the clipboard: there
+        // the refusal alone is checked.
+        QVERIFY(Activate(build));
+        const bool clipboard = !NoKeyboardFocus();
+        if (clipboard) {
+            QGuiApplication::clipboard()->setText("kept");
+        }
         QStringList offered;
         PickFromContextMenu(build, {2, 2}, "Copy Ship", offered);
         Session::Settle();
         QCOMPARE(offered, (QStringList{"Copy Ship", "Undo (disabled)", "Redo (disabled)"}));
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString("kept"));
+        if (clipboard) {
+            QCOMPARE(QGuiApplication::clipboard()->text(), QString("kept"));
+        }
         const QString notCopied = "Not copied: the SPEC files did not load.";
         QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"), notCopied);
         QCOMPARE(heard.Take(), QStringList{notCopied});
