@@ -130,10 +130,41 @@ QList<Action> Actions() {
          [](Session& s) { return s.Click(FormId::BuildShip, "cmdAddFleet3"); },
          {"Not added: fleet 3 already holds 50 ships."},
          {"Nicht hinzugefügt: Flotte 3 hat schon 50 Schiffe."}},
+        {"an add refused without the catalogue",
+         [](Session& s) {
+             s.dir().Remove("beamspec.dat");
+             return OpenBuild(s);
+         },
+         [](Session& s) { return s.Click(FormId::BuildShip, "cmdAddFleet1"); },
+         {"Not added: the SPEC files did not load."},
+         {"Nicht hinzugefügt: die SPEC-Dateien wurden nicht geladen."}},
+        {"Copy Ship refused without the catalogue",
+         [](Session& s) {
+             s.dir().Remove("beamspec.dat");
+             return OpenBuild(s);
+         },
+         [](Session& s) {
+             QStringList offered;
+             PickFromContextMenu(s.Window(FormId::BuildShip), {2, 2},
+                                 german ? "Schiff kopieren" : "Copy Ship", offered);
+             Session::Settle();
+             return !offered.isEmpty();
+         },
+         {"Not copied: the SPEC files did not load."},
+         {"Nicht kopiert: die SPEC-Dateien wurden nicht geladen."}},
         {"a delete",
          MainWithFleet,
          [](Session& s) {
              return s.PickLine(FormId::Main, "lstFleet1", 1) && s.Click(FormId::Main, "cmdDelete1");
+         },
+         {"Deleted %1 from Fleet 1. Fleet 1 ships: 1, total DUR 1, TRI 2, MOL 3, MC 4"},
+         {"%1 aus Flotte 1 gelöscht. Flotte 1, Schiffe: 1, Summe DUR 1, TRI 2, MOL 3, MC 4"}},
+        {"a delete by the Delete key",
+         MainWithFleet,
+         [](Session& s) {
+             auto* list = s.Control<QListWidget>(FormId::Main, "lstFleet1");
+             return list != nullptr && Activate(s.Window(FormId::Main)) && s.PickLine(list, 0) &&
+                    (list->setFocus(), s.Key(list, Qt::Key_Delete));
          },
          {"Deleted %1 from Fleet 1. Fleet 1 ships: 1, total DUR 1, TRI 2, MOL 3, MC 4"},
          {"%1 aus Flotte 1 gelöscht. Flotte 1, Schiffe: 1, Summe DUR 1, TRI 2, MOL 3, MC 4"}},
@@ -177,7 +208,9 @@ private slots:
         Session s(Game());
         QVERIFY(r.setup(s));
         // A paste asks for the keyboard, and the clipboard with it.
-        if (QString(r.name).startsWith("a paste") && NoKeyboardFocus()) {
+        // So does a key that a window's shortcut answers.
+        const QString name = r.name;
+        if ((name.startsWith("a paste") || name.endsWith("key")) && NoKeyboardFocus()) {
             QSKIP(kNoKeyboardFocus);
         }
         heard.Take();
