@@ -221,11 +221,14 @@ def main():
     ship = costs(build, "Ship")
     verdict("... the fleet's total, one ship's cost: " + ", ".join(ship), heard, ship, False)
 
-    # Back to Main: BACK on the build window, then on the hull list.
-    tab_to(build, "Back to the hull list")
-    press("Return")
+    # Back to Main: Escape on the build window, which is its BACK, then BACK on the hull
+    # list. The list opens again on the hull just fitted.
+    since = len(transcript())
+    press("Escape")
     hull_window = wait_for(lambda: window(app, "Hull List"), "hull list again")
-    time.sleep(1)
+    again = ["Hull List", names[armed]]
+    verdict("Escape is BACK: the hull list again, on the hull just fitted",
+            quiet(since, 1.5, expected=again), again)
     tab_to(hull_window, "Back to the races")
     since = len(transcript())
     press("Return")
@@ -249,6 +252,9 @@ def main():
     step("Ctrl+Z takes the Delete back: what was undone, fleet 1 with its ship again",
          ["ctrl+z"],
          ["Undone", "Delete %s from Fleet 1" % names[armed], "Fleet 1 ships 1"] + ship)
+    step("Space picks the ship put back, the list's current line", ["space"], ["selected"])
+    step("The Delete key deletes it as the button does", ["Delete"],
+         ["Deleted", names[armed], "Fleet 1 ships 0"])
 
     return ended("Every step was spoken")
 
