@@ -424,8 +424,8 @@ Verzeichnis dieses Programms.
     <message numerus="yes">
         <source>Added to Fleet %1: %n ship(s)</source>
         <translation>
-            <numerusform>Zu Flotte %1 hinzugefügt: %n Schiff</numerusform>
-            <numerusform>Zu Flotte %1 hinzugefügt: %n Schiffe</numerusform>
+            <numerusform>Zu Flotte %1 hinzugefügt: %n&#xa0;Schiff</numerusform>
+            <numerusform>Zu Flotte %1 hinzugefügt: %n&#xa0;Schiffe</numerusform>
         </translation>
     </message>
     <message>

@@ -424,8 +424,8 @@ carpeta de este programa.
     <message numerus="yes">
         <source>Added to Fleet %1: %n ship(s)</source>
         <translation>
-            <numerusform>Añadido a la Flota %1: %n nave</numerusform>
-            <numerusform>Añadido a la Flota %1: %n naves</numerusform>
+            <numerusform>Añadido a la Flota %1: %n&#xa0;nave</numerusform>
+            <numerusform>Añadido a la Flota %1: %n&#xa0;naves</numerusform>
         </translation>
     </message>
     <message>

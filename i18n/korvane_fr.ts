@@ -423,8 +423,8 @@ dossier de ce programme.
     <message numerus="yes">
         <source>Added to Fleet %1: %n ship(s)</source>
         <translation>
-            <numerusform>Ajouté à la flotte %1&#xa0;: %n vaisseau</numerusform>
-            <numerusform>Ajouté à la flotte %1&#xa0;: %n vaisseaux</numerusform>
+            <numerusform>Ajouté à la flotte %1&#xa0;: %n&#xa0;vaisseau</numerusform>
+            <numerusform>Ajouté à la flotte %1&#xa0;: %n&#xa0;vaisseaux</numerusform>
         </translation>
     </message>
     <message>
