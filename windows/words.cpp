@@ -49,7 +49,7 @@ QString ChangeText(const FleetChange& change) {
 }
 
 // The same, short enough for the build window's line: an add or a delete without the
-// hull's name, which the window shows beside it ("Add to Fleet 2").
+// hull's name, for which the line has no room in every language ("Add to Fleet 2").
 QString ShortChangeText(const FleetChange& change) {
     switch (change.Change) {
     case FleetChange::Kind::Add:
