@@ -291,5 +291,27 @@ def main_german():
     return ended("Every step was spoken, in German")
 
 
+def main_no_catalogue():
+    """A game directory without its beamspec.dat: the race buttons and the hull list still
+    lead to the build window, where Add to Fleet and Copy Ship are refused aloud."""
+    app = started("Show Federation hulls", "Show Lizard hulls")
+    since = len(transcript())
+    hold("space")
+    wait_for(lambda: window(app, "Hull List"), "hull list")
+    quiet(since, 1.5)
+    press("Return")
+    build = wait_for(lambda: window(app, "Build Ship"), "build window")
+    quiet(0, 1.5)
+    tab_to(build, "Add to Fleet 1")
+    quiet(0, 1.0)
+    step("Add to Fleet 1 is refused: the SPEC files did not load", ["space"],
+         ["Not added", "the SPEC files did not load"])
+    step("Copy Ship is refused the same way", ["ctrl+c"],
+         ["Not copied", "the SPEC files did not load"])
+    return ended("Every refusal was spoken")
+
+
 if __name__ == "__main__":
+    if os.environ.get("KORVANE_ORCA") == "nospec":
+        sys.exit(main_no_catalogue())
     sys.exit(main_german() if os.environ.get("KORVANE_LANGUAGE") == "de" else main())
