@@ -415,11 +415,11 @@ Verzeichnis dieses Programms.
     </message>
     <message>
         <source>Not added: the SPEC files did not load.</source>
-        <translation>Nicht hinzugefügt: die SPEC-Dateien wurden nicht geladen.</translation>
+        <translation>Nicht hinzugefügt: SPEC-Dateien nicht geladen.</translation>
     </message>
     <message>
         <source>Not copied: the SPEC files did not load.</source>
-        <translation>Nicht kopiert: die SPEC-Dateien wurden nicht geladen.</translation>
+        <translation>Nicht kopiert: SPEC-Dateien nicht geladen.</translation>
     </message>
     <message numerus="yes">
         <source>Added to Fleet %1: %n ship(s)</source>
@@ -443,6 +443,10 @@ Verzeichnis dieses Programms.
     <message>
         <source>Delete from Fleet %1</source>
         <translation>Löschen aus Flotte %1</translation>
+    </message>
+    <message>
+        <source>Paste into Fleet %1</source>
+        <translation>Einfügen in Flotte %1</translation>
     </message>
 </context>
 <context>

@@ -415,11 +415,11 @@ carpeta de este programa.
     </message>
     <message>
         <source>Not added: the SPEC files did not load.</source>
-        <translation>No se ha añadido: los archivos SPEC no se han cargado.</translation>
+        <translation>No añadido: archivos SPEC sin cargar.</translation>
     </message>
     <message>
         <source>Not copied: the SPEC files did not load.</source>
-        <translation>No se ha copiado: los archivos SPEC no se han cargado.</translation>
+        <translation>No copiado: archivos SPEC sin cargar.</translation>
     </message>
     <message numerus="yes">
         <source>Added to Fleet %1: %n ship(s)</source>
@@ -443,6 +443,10 @@ carpeta de este programa.
     <message>
         <source>Delete from Fleet %1</source>
         <translation>borrar de la Flota %1</translation>
+    </message>
+    <message>
+        <source>Paste into Fleet %1</source>
+        <translation>pegar en la Flota %1</translation>
     </message>
 </context>
 <context>

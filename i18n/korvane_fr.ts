@@ -414,11 +414,11 @@ dossier de ce programme.
     </message>
     <message>
         <source>Not added: the SPEC files did not load.</source>
-        <translation>Non ajouté&#xa0;: les fichiers SPEC n&apos;ont pas été chargés.</translation>
+        <translation>Non ajouté&#xa0;: fichiers SPEC non lus.</translation>
     </message>
     <message>
         <source>Not copied: the SPEC files did not load.</source>
-        <translation>Non copié&#xa0;: les fichiers SPEC n&apos;ont pas été chargés.</translation>
+        <translation>Non copié&#xa0;: fichiers SPEC non lus.</translation>
     </message>
     <message numerus="yes">
         <source>Added to Fleet %1: %n ship(s)</source>
@@ -442,6 +442,10 @@ dossier de ce programme.
     <message>
         <source>Delete from Fleet %1</source>
         <translation>Suppression de la flotte %1</translation>
+    </message>
+    <message>
+        <source>Paste into Fleet %1</source>
+        <translation>Collage dans la flotte %1</translation>
     </message>
 </context>
 <context>

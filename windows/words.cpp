@@ -48,8 +48,9 @@ QString ChangeText(const FleetChange& change) {
     return {};
 }
 
-// The same, short enough for the build window's line: an add or a delete without the
-// hull's name, for which the line has no room in every language ("Add to Fleet 2").
+// The same, short enough for the build window's line: without the hull's name or the
+// count of ships pasted, for which the line has no room in every language ("Add to
+// Fleet 2", "Paste into Fleet 3").
 QString ShortChangeText(const FleetChange& change) {
     switch (change.Change) {
     case FleetChange::Kind::Add:
@@ -57,7 +58,7 @@ QString ShortChangeText(const FleetChange& change) {
     case FleetChange::Kind::Delete:
         return Words::tr("Delete from Fleet %1").arg(change.Fleet);
     case FleetChange::Kind::Paste:
-        return ChangeText(change);
+        return Words::tr("Paste into Fleet %1").arg(change.Fleet);
     }
     return {};
 }

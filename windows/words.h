@@ -81,8 +81,9 @@ QString PastedSaid(int ships, int fleet, const AppState& state);
 QString AddedShown(int fleet, const AppState& state);
 
 // The build window's line once a change is taken back or made again: the first
-// sentence of what a screen reader hears, without the hull's name, for which the line
-// has no room ("Undone: Add to Fleet 2", "Redone: Paste of 12 ships into Fleet 2").
+// sentence of what a screen reader hears, without the hull's name or the count of ships
+// pasted, for which the line has no room ("Undone: Add to Fleet 2", "Redone: Paste into
+// Fleet 2").
 QString UndoneShown(const FleetChange& change);
 QString RedoneShown(const FleetChange& change);
 

@@ -137,7 +137,7 @@ QList<Action> Actions() {
          },
          [](Session& s) { return s.Click(FormId::BuildShip, "cmdAddFleet1"); },
          {"Not added: the SPEC files did not load."},
-         {"Nicht hinzugefügt: die SPEC-Dateien wurden nicht geladen."}},
+         {"Nicht hinzugefügt: SPEC-Dateien nicht geladen."}},
         {"Copy Ship refused without the catalogue",
          [](Session& s) {
              s.dir().Remove("beamspec.dat");
@@ -151,7 +151,7 @@ QList<Action> Actions() {
              return !offered.isEmpty();
          },
          {"Not copied: the SPEC files did not load."},
-         {"Nicht kopiert: die SPEC-Dateien wurden nicht geladen."}},
+         {"Nicht kopiert: SPEC-Dateien nicht geladen."}},
         {"a delete",
          MainWithFleet,
          [](Session& s) {

@@ -188,8 +188,7 @@ private slots:
         // the refusals of a ship priced without the catalogue.
         QTest::newRow("undone, shown") << UndoneShown(remove) << "Undone: Delete from Fleet 2";
         QTest::newRow("redone, shown") << RedoneShown(add) << "Redone: Add to Fleet 2";
-        QTest::newRow("redone paste, shown")
-            << RedoneShown(paste) << "Redone: Paste of 2 ships into Fleet 2";
+        QTest::newRow("redone paste, shown") << RedoneShown(paste) << "Redone: Paste into Fleet 2";
         QTest::newRow("add without the catalogue") << AddRefusalText(AddRefusal::NoCatalogue, 2)
                                                    << "Not added: the SPEC files did not load.";
         QTest::newRow("copy without the catalogue")
