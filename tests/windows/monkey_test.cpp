@@ -3,7 +3,8 @@
 
 // Seeded random player actions on the live windows, 12,000 in six rows: clicks on any
 // enabled control, list picks by mouse and keyboard, scroll bar moves, Tab and arrow
-// keys, Undo and Redo by their keys; the close box and EXIT only at the end. After
+// keys, Escape, the Delete key, Undo and Redo by their keys; the close box and EXIT only
+// at the end. After
 // every action the fleets, the fleet lists and totals, the ship's cost and the open
 // windows must agree, and the fleets must have changed exactly as the action says: an
 // add by the ship as shown (or not at all, the build window saying why), a delete by
@@ -187,8 +188,20 @@ QString Act(Session& s, std::mt19937& random, QString& pressed) {
             s.PickLine(list, row);
             return QString("click line %1 of %2").arg(row).arg(name);
         }
-        const Qt::Key key = Pick(random, QList<Qt::Key>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
-                                                        Qt::Key_End, Qt::Key_Tab});
+        const Qt::Key key =
+            Pick(random, QList<Qt::Key>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
+                                        Qt::Key_Tab, Qt::Key_Delete, Qt::Key_Escape});
+        // The Delete key and Escape are shortcuts of the window, which only the active
+        // window takes; the Delete key on a fleet's list is its Delete button.
+        if (key == Qt::Key_Delete || key == Qt::Key_Escape) {
+            if (NoKeyboardFocus() || !Activate(list->window())) {
+                return "no keyboard for " + name;
+            }
+            list->setFocus(Qt::OtherFocusReason);
+            if (key == Qt::Key_Delete && name.startsWith("lstFleet")) {
+                pressed = "cmdDelete" + name.right(1);
+            }
+        }
         s.Key(list, key);
         return QString("key %1 on %2").arg(int(key), 0, 16).arg(name);
     }
@@ -215,7 +228,16 @@ QString Act(Session& s, std::mt19937& random, QString& pressed) {
         pressed = name;
     }
     if (roll == 1) {
-        const Qt::Key key = Pick(random, QList<Qt::Key>{Qt::Key_Return, Qt::Key_Space});
+        const Qt::Key key =
+            Pick(random, QList<Qt::Key>{Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape});
+        // Escape presses no button but the window's BACK, as its shortcut.
+        if (key == Qt::Key_Escape) {
+            pressed.clear();
+            if (NoKeyboardFocus() || !Activate(w->window())) {
+                return "no keyboard for " + what;
+            }
+            w->setFocus(Qt::OtherFocusReason);
+        }
         s.Key(w, key);
         return QString("key %1 on %2").arg(int(key), 0, 16).arg(what);
     }
