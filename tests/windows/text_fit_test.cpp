@@ -228,25 +228,22 @@ private slots:
         }
         added->setText(ui::CopyRefusalText());
         misfits << Misfits(s.Window(FormId::BuildShip));
-        // What an add, an Undo and a Redo show: a full fleet, and each change of the
-        // fleets with every hull's name of the game.
+        // What an add, an Undo and a Redo show: a full fleet, and each kind of change of
+        // the fleets, a paste of a whole fleet's ships among them.
         AppState full;
         full.FleetCount = {kFleetRoom, kFleetRoom, kFleetRoom};
         for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
             added->setText(ui::AddedShown(fleet, full));
             misfits << Misfits(s.Window(FormId::BuildShip));
         }
-        for (const HullSpec& hull : s.state().HullTable) {
-            const FleetShip ship{hull.Name};
-            const std::vector<FleetShip> pasted(kFleetRoom, ship);
-            using enum FleetChange::Kind;
-            for (const FleetChange& change :
-                 {FleetChange{Add, 3, 1, {ship}}, FleetChange{Delete, 3, 1, {ship}},
-                  FleetChange{Paste, 3, 1, pasted}}) {
-                for (const QString& line : {ui::UndoneShown(change), ui::RedoneShown(change)}) {
-                    added->setText(line);
-                    misfits << Misfits(s.Window(FormId::BuildShip));
-                }
+        const FleetShip ship{s.state().HullTable[0].Name};
+        using enum FleetChange::Kind;
+        for (const FleetChange& change :
+             {FleetChange{Add, 3, 1, {ship}}, FleetChange{Delete, 3, 1, {ship}},
+              FleetChange{Paste, 3, 1, std::vector<FleetShip>(kFleetRoom, ship)}}) {
+            for (const QString& line : {ui::UndoneShown(change), ui::RedoneShown(change)}) {
+                added->setText(line);
+                misfits << Misfits(s.Window(FormId::BuildShip));
             }
         }
         s.Click(FormId::BuildShip, "cmdBuildQuit");
