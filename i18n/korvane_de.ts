@@ -443,6 +443,41 @@ Verzeichnis dieses Programms.
         <source>%1 %2 total</source>
         <translation>Summe %2, %1</translation>
     </message>
+    <message>
+        <source>Not added: the SPEC files did not load.</source>
+        <translation>Nicht hinzugefügt: SPEC-Dateien nicht geladen.</translation>
+    </message>
+    <message>
+        <source>Not copied: the SPEC files did not load.</source>
+        <translation>Nicht kopiert: SPEC-Dateien nicht geladen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added to Fleet %1: %n ship(s)</source>
+        <translation>
+            <numerusform>Zu Flotte %1 hinzugefügt: %n&#xa0;Schiff</numerusform>
+            <numerusform>Zu Flotte %1 hinzugefügt: %n&#xa0;Schiffe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>Add to Fleet %1</source>
+        <translation>Hinzufügen zu Flotte %1</translation>
+    </message>
+    <message>
+        <source>Delete from Fleet %1</source>
+        <translation>Löschen aus Flotte %1</translation>
+    </message>
+    <message>
+        <source>Paste into Fleet %1</source>
+        <translation>Einfügen in Flotte %1</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmBuildShip</name>

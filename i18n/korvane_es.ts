@@ -443,6 +443,41 @@ carpeta de este programa.
         <source>%1 %2 total</source>
         <translation>%1: total %2</translation>
     </message>
+    <message>
+        <source>Not added: the SPEC files did not load.</source>
+        <translation>No añadido: archivos SPEC sin cargar.</translation>
+    </message>
+    <message>
+        <source>Not copied: the SPEC files did not load.</source>
+        <translation>No copiado: archivos SPEC sin cargar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added to Fleet %1: %n ship(s)</source>
+        <translation>
+            <numerusform>Añadido a la Flota %1: %n&#xa0;nave</numerusform>
+            <numerusform>Añadido a la Flota %1: %n&#xa0;naves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Deshecho: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rehecho: %1</translation>
+    </message>
+    <message>
+        <source>Add to Fleet %1</source>
+        <translation>añadir a la Flota %1</translation>
+    </message>
+    <message>
+        <source>Delete from Fleet %1</source>
+        <translation>borrar de la Flota %1</translation>
+    </message>
+    <message>
+        <source>Paste into Fleet %1</source>
+        <translation>pegar en la Flota %1</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmBuildShip</name>

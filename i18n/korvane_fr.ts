@@ -442,6 +442,41 @@ dossier de ce programme.
         <source>%1 %2 total</source>
         <translation>%1&#xa0;: total en %2</translation>
     </message>
+    <message>
+        <source>Not added: the SPEC files did not load.</source>
+        <translation>Non ajouté&#xa0;: fichiers SPEC non lus.</translation>
+    </message>
+    <message>
+        <source>Not copied: the SPEC files did not load.</source>
+        <translation>Non copié&#xa0;: fichiers SPEC non lus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added to Fleet %1: %n ship(s)</source>
+        <translation>
+            <numerusform>Ajouté à la flotte %1&#xa0;: %n&#xa0;vaisseau</numerusform>
+            <numerusform>Ajouté à la flotte %1&#xa0;: %n&#xa0;vaisseaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annulé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rétabli&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Add to Fleet %1</source>
+        <translation>Ajout à la flotte %1</translation>
+    </message>
+    <message>
+        <source>Delete from Fleet %1</source>
+        <translation>Suppression de la flotte %1</translation>
+    </message>
+    <message>
+        <source>Paste into Fleet %1</source>
+        <translation>Collage dans la flotte %1</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmBuildShip</name>

@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QShortcut>
 #include <optional>
 
 namespace korvane::ui {
@@ -143,6 +144,10 @@ void Main::MakeFleetPanel(int fleet) {
     panel.remove->setEnabled(false);
     panel.remove->setAccessibleName(tr("Delete the picked ship from Fleet %1").arg(fleet));
     connect(panel.remove, &QPushButton::clicked, this, [this, fleet] { cmdDelete_Click(fleet); });
+    // The Delete key on the list is the button: it deletes the picked ship, and does
+    // nothing while no line is picked and the button is out of use.
+    new QShortcut(QKeySequence(QKeySequence::Delete), panel.list, panel.remove,
+                  &QAbstractButton::click, Qt::WidgetShortcut);
 
     panel.totals = MakeCostTotals(this, 4320, 1320 + dy, QString::number(fleet),
                                   tr("Fleet %1").arg(fleet), "0");
@@ -240,6 +245,11 @@ void Main::cmdDelete_Click(int fleet) {
     }
     if (deleted && DeleteFromFleet(state_, fleet, line + 1)) {
         panel.list->RemoveItem(line);
+        // The keyboard goes on from the ship that took the deleted one's place, or from
+        // the new last line; nothing is picked.
+        if (const int next = std::min(line, panel.list->count() - 1); next >= 0) {
+            panel.list->setCurrentRow(next, QItemSelectionModel::NoUpdate);
+        }
     } else {
         deleted.reset();
     }
@@ -273,8 +283,10 @@ void Main::lstFleet_Paste(int fleet) {
     for (auto name = names.end() - result.appended; name != names.end(); ++name) {
         panel.list->AddItem(QString::fromStdString(*name));
     }
-    // The last ship pasted comes into view; the picked line, if any, stays picked.
-    panel.list->scrollToItem(panel.list->item(panel.list->count() - 1));
+    // The last ship pasted comes into view and is the current line, so that the keyboard
+    // goes on from the ships pasted; the picked line, if any, stays picked.
+    panel.list->setCurrentRow(panel.list->count() - 1, QItemSelectionModel::NoUpdate);
+    panel.list->scrollToItem(panel.list->currentItem());
     RefreshFleetTotals();
     ShowHistory();
     Announce(this, PastedSaid(result.appended, fleet, state_));

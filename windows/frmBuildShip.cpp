@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
+#include <QShortcut>
+#include <algorithm>
 
 namespace korvane::ui {
 
@@ -59,6 +61,10 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
                                       tr("BACK"), colour::Grey);
     cmdBuildQuit_->setAccessibleName(tr("Back to the hull list"));
     connect(cmdBuildQuit_, &QPushButton::clicked, this, &frmBuildShip::cmdBuildQuit_Click);
+    // Escape anywhere on the window is BACK, as a desktop player expects of a window
+    // that leads back to the one before.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, cmdBuildQuit_, &QAbstractButton::click,
+                  Qt::WindowShortcut);
 
     SetTabOrder(std::array<QWidget*, 9>{cmdBuildQuit_, lstBeamList_, lstEngineList_, lstTorpList_,
                                         hscBeamNum_, hscTubeNum_, cmdAddFleet_[0], cmdAddFleet_[1],
@@ -360,6 +366,13 @@ PricedShip frmBuildShip::ShownShip() const {
 }
 
 void frmBuildShip::CopyShip() {
+    // Without the catalogue the ship's parts may be blank or partly read: the clipboard
+    // keeps what it held.
+    if (!state_.CatalogueLoaded()) {
+        lblAddMessage_->setText(CopyRefusalText());
+        Announce(this, lblAddMessage_->text());
+        return;
+    }
     QGuiApplication::clipboard()->setText(QString::fromStdString(ShipText(ShownShip())));
 }
 
@@ -415,18 +428,21 @@ void frmBuildShip::lstTorpList_Click() {
 
 void frmBuildShip::cmdAddFleet_Click(int fleet) {
     const AddResult result = AddToFleet(state_, fleet, cost_);
-    lblAddMessage_->setText(AddRefusalText(result.refusal, fleet));
     if (!result.added) {
+        lblAddMessage_->setText(AddRefusalText(result.refusal, fleet));
         Announce(this, lblAddMessage_->text());
         return;
     }
+    // The line shows what a screen reader hears, in short: the window itself does not
+    // change with an add.
+    lblAddMessage_->setText(AddedShown(fleet, state_));
     ShowHistory();
     Announce(this, AddedSaid(Hull().Name, fleet, state_));
 }
 
 void frmBuildShip::frmBuildShip_Undo() {
     if (const auto change = UndoFleetChange(state_)) {
-        lblAddMessage_->clear();
+        lblAddMessage_->setText(UndoneShown(*change));
         ShowHistory();
         Announce(this, UndoneText(*change, state_));
     }
@@ -434,7 +450,7 @@ void frmBuildShip::frmBuildShip_Undo() {
 
 void frmBuildShip::frmBuildShip_Redo() {
     if (const auto change = RedoFleetChange(state_)) {
-        lblAddMessage_->clear();
+        lblAddMessage_->setText(RedoneShown(*change));
         ShowHistory();
         Announce(this, RedoneText(*change, state_));
     }

@@ -49,6 +49,21 @@ QString ChangeText(const FleetChange& change) {
     return {};
 }
 
+// The same, short enough for the build window's line: without the hull's name or the
+// count of ships pasted, for which the line has no room in every language ("Add to
+// Fleet 2", "Paste into Fleet 3").
+QString ShortChangeText(const FleetChange& change) {
+    switch (change.Change) {
+    case FleetChange::Kind::Add:
+        return Words::tr("Add to Fleet %1").arg(change.Fleet);
+    case FleetChange::Kind::Delete:
+        return Words::tr("Delete from Fleet %1").arg(change.Fleet);
+    case FleetChange::Kind::Paste:
+        return Words::tr("Paste into Fleet %1").arg(change.Fleet);
+    }
+    return {};
+}
+
 } // namespace
 
 QString CostWords(const ShipCost& cost) {
@@ -169,12 +184,18 @@ QString AddRefusalText(AddRefusal refusal, int fleet) {
         return {};
     case AddRefusal::NoSuchFleet:
         return Words::tr("There is no fleet %1.").arg(fleet);
+    case AddRefusal::NoCatalogue:
+        return Words::tr("Not added: the SPEC files did not load.");
     case AddRefusal::FleetFull:
         return Words::tr("Not added: fleet %1 already holds %2 ships.").arg(fleet).arg(kFleetRoom);
     case AddRefusal::CostRange:
         return Words::tr("Not added: each cost must be from %1 to %2.").arg(kCostMin).arg(kCostMax);
     }
     return {};
+}
+
+QString CopyRefusalText() {
+    return Words::tr("Not copied: the SPEC files did not load.");
 }
 
 QString PasteRefusalText(const PasteRefusal& refusal) {
@@ -272,6 +293,20 @@ QString PastedSaid(int ships, int fleet, const AppState& state) {
     return ships == 1 ? Words::tr("Pasted 1 ship into Fleet %1. %2").arg(n, FleetSaid(state, fleet))
                       : Words::tr("Pasted %1 ships into Fleet %2. %3")
                             .arg(QString::number(ships), n, FleetSaid(state, fleet));
+}
+
+QString AddedShown(int fleet, const AppState& state) {
+    return Words::tr("Added to Fleet %1: %n ship(s)", nullptr,
+                     static_cast<int>(FleetEntries(state, fleet).size()))
+        .arg(fleet);
+}
+
+QString UndoneShown(const FleetChange& change) {
+    return Words::tr("Undone: %1").arg(ShortChangeText(change));
+}
+
+QString RedoneShown(const FleetChange& change) {
+    return Words::tr("Redone: %1").arg(ShortChangeText(change));
 }
 
 QString UndoEntryText(const FleetChange* next) {

@@ -45,9 +45,10 @@ GenericLanguage "c" "english" "utf-8"
 EOF
 }
 
-# korvane_orca_check [de]: the check on the build's korvane; with "de", the first steps
-# of it with Korvane speaking German (Orca's own words, such as the roles of controls,
-# stay in Orca's language). Starts everything it needs for itself, apart from anything
+# korvane_orca_check [de | nospec]: the check on the build's korvane; with "de", the first
+# steps of it with Korvane speaking German (Orca's own words, such as the roles of
+# controls, stay in Orca's language); with "nospec", on a game directory without its
+# beamspec.dat, an Add to Fleet and a Copy Ship refused. Starts everything it needs for itself, apart from anything
 # else running on the machine: an X server (Xvfb) with openbox, a D-Bus session with its
 # accessibility bus, speech-dispatcher writing what it would say into a file instead of
 # a sound card, and Orca with a home, settings and runtime directory of its own (never
@@ -56,7 +57,8 @@ EOF
 # spoke at each step with what the step must say. With KORVANE_ORCA_KEEP set, its
 # scratch directory (the transcript, Orca's debug log, speech-dispatcher's log) is kept.
 korvane_orca_check() {
-    local language="${1:-}"
+    local language="${1:-}" check="${1:-}"
+    [ "$language" = nospec ] && language=""
     (
         scratch="$(mktemp -d "${TMPDIR:-/tmp}/korvane-orca.XXXXXX")"
         cleanup() {
@@ -70,6 +72,7 @@ korvane_orca_check() {
         trap cleanup EXIT
 
         korvane_sample_game "$scratch/game"
+        [ "$check" = nospec ] && rm "$scratch/game/beamspec.dat"
         korvane_start_x11 1280x1024x24 "$scratch"
         unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS SPEECHD_ADDRESS
         export QT_QPA_PLATFORM=xcb
@@ -87,7 +90,7 @@ korvane_orca_check() {
         export SPEECHD_ADDRESS="unix_socket:$XDG_RUNTIME_DIR/speechd.sock"
 
         KORVANE="$KORVANE_BUILD/app/korvane" GAME="$scratch/game" KORVANE_CAPTION="$KORVANE_CAPTION" \
-            SCRATCH="$scratch" TRANSCRIPT="$transcript" KORVANE_LANGUAGE="$language" \
+            SCRATCH="$scratch" TRANSCRIPT="$transcript" KORVANE_LANGUAGE="$language" KORVANE_ORCA="$check" \
             CHECK="$KORVANE_LIB/orca_check.py" dbus-run-session -- bash -c '
                 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
                 bus=$!

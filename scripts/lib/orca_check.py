@@ -221,11 +221,14 @@ def main():
     ship = costs(build, "Ship")
     verdict("... the fleet's total, one ship's cost: " + ", ".join(ship), heard, ship, False)
 
-    # Back to Main: BACK on the build window, then on the hull list.
-    tab_to(build, "Back to the hull list")
-    press("Return")
+    # Back to Main: Escape on the build window, which is its BACK, then BACK on the hull
+    # list. The list opens again on the hull just fitted.
+    since = len(transcript())
+    press("Escape")
     hull_window = wait_for(lambda: window(app, "Hull List"), "hull list again")
-    time.sleep(1)
+    again = ["Hull List", names[armed]]
+    verdict("Escape is BACK: the hull list again, on the hull just fitted",
+            quiet(since, 1.5, expected=again), again)
     tab_to(hull_window, "Back to the races")
     since = len(transcript())
     press("Return")
@@ -248,6 +251,11 @@ def main():
         failures.append("focus after Delete")
     step("Ctrl+Z takes the Delete back: what was undone, fleet 1 with its ship again",
          ["ctrl+z"],
+         ["Undone", "Delete %s from Fleet 1" % names[armed], "Fleet 1 ships 1"] + ship)
+    step("Space picks the ship put back, the list's current line", ["space"], ["selected"])
+    step("The Delete key deletes it as the button does", ["Delete"],
+         ["Deleted", names[armed], "Fleet 1 ships 0"])
+    step("Ctrl+Z takes that Delete back too", ["ctrl+z"],
          ["Undone", "Delete %s from Fleet 1" % names[armed], "Fleet 1 ships 1"] + ship)
 
     # With a ship in fleet 1, an end asks first: Alt+F4, the window manager's close, and
@@ -341,5 +349,27 @@ def main_german():
     return ended("Every step was spoken, in German")
 
 
+def main_no_catalogue():
+    """A game directory without its beamspec.dat: the race buttons and the hull list still
+    lead to the build window, where Add to Fleet and Copy Ship are refused aloud."""
+    app = started("Show Federation hulls", "Show Lizard hulls")
+    since = len(transcript())
+    hold("space")
+    wait_for(lambda: window(app, "Hull List"), "hull list")
+    quiet(since, 1.5)
+    press("Return")
+    build = wait_for(lambda: window(app, "Build Ship"), "build window")
+    quiet(0, 1.5)
+    tab_to(build, "Add to Fleet 1")
+    quiet(0, 1.0)
+    step("Add to Fleet 1 is refused: the SPEC files did not load", ["space"],
+         ["Not added", "the SPEC files did not load"])
+    step("Copy Ship is refused the same way", ["ctrl+c"],
+         ["Not copied", "the SPEC files did not load"])
+    return ended("Every refusal was spoken")
+
+
 if __name__ == "__main__":
+    if os.environ.get("KORVANE_ORCA") == "nospec":
+        sys.exit(main_no_catalogue())
     sys.exit(main_german() if os.environ.get("KORVANE_LANGUAGE") == "de" else main())

@@ -239,9 +239,30 @@ private slots:
         QStringList misfits = Misfits(s.Window(FormId::BuildShip));
         auto* added = s.Control<QLabel>(FormId::BuildShip, "lblAddMessage");
         QVERIFY(added != nullptr);
-        for (const AddRefusal refusal : {AddRefusal::FleetFull, AddRefusal::CostRange}) {
+        for (const AddRefusal refusal :
+             {AddRefusal::FleetFull, AddRefusal::CostRange, AddRefusal::NoCatalogue}) {
             added->setText(ui::AddRefusalText(refusal, 3));
             misfits << Misfits(s.Window(FormId::BuildShip));
+        }
+        added->setText(ui::CopyRefusalText());
+        misfits << Misfits(s.Window(FormId::BuildShip));
+        // What an add, an Undo and a Redo show: a full fleet, and each kind of change of
+        // the fleets, a paste of a whole fleet's ships among them.
+        AppState full;
+        full.FleetCount = {kFleetRoom, kFleetRoom, kFleetRoom};
+        for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+            added->setText(ui::AddedShown(fleet, full));
+            misfits << Misfits(s.Window(FormId::BuildShip));
+        }
+        const FleetShip ship{s.state().HullTable[0].Name};
+        using enum FleetChange::Kind;
+        for (const FleetChange& change :
+             {FleetChange{Add, 3, 1, {ship}}, FleetChange{Delete, 3, 1, {ship}},
+              FleetChange{Paste, 3, 1, std::vector<FleetShip>(kFleetRoom, ship)}}) {
+            for (const QString& line : {ui::UndoneShown(change), ui::RedoneShown(change)}) {
+                added->setText(line);
+                misfits << Misfits(s.Window(FormId::BuildShip));
+            }
         }
         s.Click(FormId::BuildShip, "cmdBuildQuit");
         s.Click(FormId::HullList, "cmdHullQuit");

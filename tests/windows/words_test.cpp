@@ -70,6 +70,7 @@ EngineSpec Engine() {
 // Fleet 2 with two ships, added from hull 1, named with a "%2" of its own.
 AppState TwoShips() {
     AppState state;
+    state.SpecLoaded = 1;
     state.HullTable[0].Name = "Odd %2 Hull                   ";
     state.SelectedHull = 1;
     AddToFleet(state, 2, {1, 2, 3, 4});
@@ -186,6 +187,15 @@ private slots:
                                 << QString("Undone: Delete Odd %2 Hull from Fleet 2. ") + kFleetTwo;
         QTest::newRow("redone") << RedoneText(paste, state)
                                 << QString("Redone: Paste of 2 ships into Fleet 2. ") + kFleetTwo;
+        // The build window's short lines: an Undo or a Redo without the hull's name;
+        // the refusals of a ship priced without the catalogue.
+        QTest::newRow("undone, shown") << UndoneShown(remove) << "Undone: Delete from Fleet 2";
+        QTest::newRow("redone, shown") << RedoneShown(add) << "Redone: Add to Fleet 2";
+        QTest::newRow("redone paste, shown") << RedoneShown(paste) << "Redone: Paste into Fleet 2";
+        QTest::newRow("add without the catalogue") << AddRefusalText(AddRefusal::NoCatalogue, 2)
+                                                   << "Not added: the SPEC files did not load.";
+        QTest::newRow("copy without the catalogue")
+            << CopyRefusalText() << "Not copied: the SPEC files did not load.";
     }
     void fleets() {
         QFETCH(QString, said);
@@ -214,6 +224,7 @@ private slots:
         QFETCH(FleetSizes, ships);
         QFETCH(QStringList, lines);
         AppState state;
+        state.SpecLoaded = 1;
         state.HullTable[0].Name = "Odd %1 Hull                   ";
         state.SelectedHull = 1;
         for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
@@ -228,6 +239,19 @@ private slots:
         }
         QVERIFY(said.front().endsWith("in your fleets will be gone:"));
         QVERIFY(!EndQuestionNote().isEmpty());
+    }
+
+    // An add shows the fleet and the ships it holds now, whatever the fleet's number;
+    // how English says the count comes from its translation, where there is one.
+    void addedShown() {
+        AppState state = TwoShips();
+        QVERIFY2(AddedShown(2, state).startsWith("Added to Fleet 2: 2 ship"),
+                 qPrintable(AddedShown(2, state)));
+        state.FleetCount = {kFleetRoom, 0, 1};
+        QVERIFY2(AddedShown(1, state).startsWith("Added to Fleet 1: 50 ship"),
+                 qPrintable(AddedShown(1, state)));
+        QVERIFY2(AddedShown(3, state).startsWith("Added to Fleet 3: 1 ship"),
+                 qPrintable(AddedShown(3, state)));
     }
 
     // The refusals that name a limit of the core name the limit it has.
