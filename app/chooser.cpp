@@ -3,17 +3,46 @@
 
 #include "app/chooser.h"
 
+#include "gamedata/catalogue.h"
+#include "windows/words.h"
+
 #include <QDir>
+#include <QFile>
+#include <filesystem>
 #ifdef _WIN32
 #include <memory>
 #include <shobjidl.h>
 #include <windows.h>
 #else
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QSettings>
 #endif
 
 namespace korvane::app {
+
+namespace {
+
+// A folder's name as the core opens it: the system's own characters on Windows, the
+// bytes the file system holds elsewhere.
+std::filesystem::path PathOf(const QString& dir) {
+#ifdef _WIN32
+    return std::filesystem::path(dir.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(dir).toStdString());
+#endif
+}
+
+// Why dir is refused as a game directory: the catalogue's sentence, as Korvane's main
+// window would show it, when the catalogue cannot be read whole from there; empty when
+// it can.
+QString RefusalOf(const QString& dir) {
+    const LoadResult checked = CheckCatalogue(PathOf(dir));
+    return checked.ok ? QString() : ui::LoadFaultText(checked.fault);
+}
+
+} // namespace
 
 #ifdef _WIN32
 
@@ -82,13 +111,43 @@ QString ChooseDirectory(const QString& title, const QString& start) {
 
 #else
 
+namespace {
+
+// Qt's own chooser, which takes only a folder that holds the catalogue: Open on any
+// other says why in a message box and leaves the chooser open, to pick again or cancel.
+class GameDirectoryDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void done(int result) override {
+        // Qt's Open has made sure the folder exists before it ends the dialog here.
+        if (result == Accepted && !selectedFiles().isEmpty()) {
+            const QString refusal = RefusalOf(selectedFiles().constFirst());
+            if (!refusal.isEmpty()) {
+                QMessageBox::warning(this, windowTitle(), refusal);
+                return;
+            }
+        }
+        QFileDialog::done(result);
+    }
+};
+
+} // namespace
+
 QString ChooseDirectory(const QString& title, const QString& start) {
+    // Without this, the dialog's constructor has the platform theme build its native
+    // helper before any option below can say no: GTK's, under the GTK 3 theme, starts
+    // GTK's recent-files manager, which makes ~/.config/gtk-3.0, ~/.local/share and
+    // dconf's ~/.cache/dconf/user although the dialog shown is Qt's.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     // /dev/null is a device, not a directory: no settings file can be made under it, and
     // none is read from there.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null");
-    QFileDialog dialog(nullptr, title, start);
+    GameDirectoryDialog dialog(nullptr, title, start);
     dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    // Read-only: no new folder, and no rename or delete in its lists or their menus.
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog |
+                      QFileDialog::ReadOnly);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
