@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <filesystem>
+#include <utility>
 #ifdef _WIN32
 #include <memory>
 #include <shobjidl.h>
@@ -67,6 +68,74 @@ struct ComScope {
     const bool begun;
 };
 
+// The folder an item of the shell names, or an empty string.
+QString FolderOf(IShellItem* item) {
+    wchar_t* path = nullptr;
+    if (FAILED(item->GetDisplayName(SIGDN_FILESYSPATH, &path))) {
+        return {};
+    }
+    const QString folder = QDir::fromNativeSeparators(QString::fromWCharArray(path));
+    CoTaskMemFree(path);
+    return folder;
+}
+
+// What the chooser tells of the player's doings: only the press of its OK button
+// matters, which is refused for a folder that holds no catalogue. It lives on the stack
+// of ChooseDirectory, beyond the chooser it is handed to.
+class RefuseOtherFolders final : public IFileDialogEvents {
+public:
+    explicit RefuseOtherFolders(QString title) : title_(std::move(title)) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+        if (id == __uuidof(IUnknown) || id == __uuidof(IFileDialogEvents)) {
+            *object = static_cast<IFileDialogEvents*>(this);
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+    // The folder picked is taken only where the catalogue can be read from it; for any
+    // other the catalogue's sentence is shown over the chooser, which stays open.
+    HRESULT STDMETHODCALLTYPE OnFileOk(IFileDialog* dialog) override {
+        IShellItem* picked = nullptr;
+        if (FAILED(dialog->GetResult(&picked))) {
+            return S_OK;
+        }
+        const ComPtr<IShellItem> item(picked);
+        const QString refusal = RefusalOf(FolderOf(item.get()));
+        if (refusal.isEmpty()) {
+            return S_OK;
+        }
+        HWND owner = nullptr;
+        IOleWindow* window = nullptr;
+        if (SUCCEEDED(dialog->QueryInterface(IID_PPV_ARGS(&window)))) {
+            window->GetWindow(&owner);
+            window->Release();
+        }
+        MessageBoxW(owner, reinterpret_cast<const wchar_t*>(refusal.utf16()),
+                    reinterpret_cast<const wchar_t*>(title_.utf16()), MB_OK | MB_ICONWARNING);
+        return S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE OnFolderChanging(IFileDialog*, IShellItem*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnFolderChange(IFileDialog*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnSelectionChange(IFileDialog*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnShareViolation(IFileDialog*, IShellItem*,
+                                               FDE_SHAREVIOLATION_RESPONSE*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE OnTypeChange(IFileDialog*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnOverwrite(IFileDialog*, IShellItem*,
+                                          FDE_OVERWRITE_RESPONSE*) override {
+        return E_NOTIMPL;
+    }
+
+private:
+    const QString title_;
+};
+
 } // namespace
 
 QString ChooseDirectory(const QString& title, const QString& start) {
@@ -92,7 +161,14 @@ QString ChooseDirectory(const QString& title, const QString& start) {
         dialog->SetFolder(folder);
         folder->Release();
     }
-    if (FAILED(dialog->Show(nullptr))) {
+    RefuseOtherFolders events(title);
+    DWORD cookie = 0;
+    const bool advised = SUCCEEDED(dialog->Advise(&events, &cookie));
+    const bool shown = SUCCEEDED(dialog->Show(nullptr));
+    if (advised) {
+        dialog->Unadvise(cookie);
+    }
+    if (!shown) {
         return {}; // cancelled
     }
     IShellItem* picked = nullptr;
@@ -100,13 +176,7 @@ QString ChooseDirectory(const QString& title, const QString& start) {
         return {};
     }
     const ComPtr<IShellItem> item(picked);
-    wchar_t* path = nullptr;
-    if (FAILED(item->GetDisplayName(SIGDN_FILESYSPATH, &path))) {
-        return {};
-    }
-    const QString directory = QDir::fromNativeSeparators(QString::fromWCharArray(path));
-    CoTaskMemFree(path);
-    return directory;
+    return FolderOf(item.get());
 }
 
 #else
