@@ -428,6 +428,39 @@ private slots:
         }
     }
 
+    // hull.txt as players write it, the races' blocks parted by blank lines (one with
+    // blanks and a tab on it), and one before the first: Federation and Robotic, first
+    // and ninth, get their own hulls.
+    void hullTxtBlocksPartedByBlankLines() {
+        const sample::GameData game = sample::SampleGame();
+        std::string text = "\r\n" + sample::HullTxtFile(game.roster);
+        for (auto at = text.find("\r\n\"Race "); at != std::string::npos;
+             at = text.find("\r\n\"Race ", at + 12)) {
+            text.insert(at + 2, "\r\n \t\r\n");
+        }
+        Session s;
+        s.dir().Write("hull.txt", text);
+        s.Start();
+        for (const int race : {0, 8}) {
+            auto* box = s.Control<QCheckBox>(FormId::Main, "chkUseHull");
+            QVERIFY(box);
+            if (!box->isChecked()) {
+                s.Click(FormId::Main, "chkUseHull");
+            }
+            QVERIFY(s.PickRace(race));
+            QCOMPARE(s.Open(), QList<FormId>{FormId::HullList});
+            QStringList want;
+            for (const std::int16_t hull : game.roster[static_cast<std::size_t>(race)]) {
+                if (hull == 0) {
+                    break;
+                }
+                want << Line(hull);
+            }
+            QCOMPARE(s.Lines(FormId::HullList, "lstHullList"), want);
+            s.Click(FormId::HullList, "cmdHullQuit");
+        }
+    }
+
     void aSessionChangesNothingInTheGameDirectory() {
         {
             Session s;
