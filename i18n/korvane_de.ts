@@ -218,14 +218,6 @@ Verzeichnis dieses Programms.
 <context>
     <name>korvane::ui::Words</name>
     <message>
-        <source>1 cell</source>
-        <translation>1 Zelle</translation>
-    </message>
-    <message>
-        <source>%1 cells</source>
-        <translation>%1 Zellen</translation>
-    </message>
-    <message>
         <source>Tech %1, Mass %2, Crew %3, Fuel %4, Cargo %5, Engines %6, Beams %7, %8 %9; DUR %10, TRI %11, MOL %12, MC %13</source>
         <translation>Tech %1, Masse %2, Crew %3, Tank %4, Fracht %5, Antriebe %6, Strahler %7, %8 %9; DUR %10, TRI %11, MOL %12, MC %13</translation>
     </message>
@@ -252,10 +244,6 @@ Verzeichnis dieses Programms.
     <message>
         <source>There is no fleet %1.</source>
         <translation>Es gibt keine Flotte %1.</translation>
-    </message>
-    <message>
-        <source>Not added: fleet %1 already holds %2 ships.</source>
-        <translation>Nicht hinzugefügt: Flotte %1 hat schon %2 Schiffe.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 is empty; there is no ship to paste.</source>
@@ -306,10 +294,6 @@ Verzeichnis dieses Programms.
         <translation>Nichts eingefügt: Zeile %1 überschreitet die %2 KiB, die das Einfügen liest; Kopien sind kürzer.</translation>
     </message>
     <message>
-        <source>Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %4 ships.</source>
-        <translation>Nichts eingefügt: Zeile %1 wäre Schiff %2 von Flotte %3; eine Flotte fasst %4 Schiffe.</translation>
-    </message>
-    <message>
         <source>Nothing pasted: there is no fleet %1.</source>
         <translation>Nichts eingefügt: Es gibt keine Flotte %1.</translation>
     </message>
@@ -320,18 +304,6 @@ Verzeichnis dieses Programms.
     <message>
         <source>Delete %1 from Fleet %2</source>
         <translation>Löschen von %1 aus Flotte %2</translation>
-    </message>
-    <message>
-        <source>Paste of 1 ship into Fleet %1</source>
-        <translation>Einfügen von 1 Schiff in Flotte %1</translation>
-    </message>
-    <message>
-        <source>Paste of %1 ships into Fleet %2</source>
-        <translation>Einfügen von %1 Schiffen in Flotte %2</translation>
-    </message>
-    <message>
-        <source>Fleet %1 ships: %2, total %3</source>
-        <translation>Flotte %1, Schiffe: %2, Summe %3</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -390,10 +362,6 @@ Verzeichnis dieses Programms.
         <translation>Nicht hinzugefügt: Kosten nur von %1 bis %2.</translation>
     </message>
     <message>
-        <source>Nothing pasted: line %1: the name is longer than %2 characters.</source>
-        <translation>Nichts eingefügt: Zeile %1: Der Name ist länger als %2 Zeichen.</translation>
-    </message>
-    <message>
         <source>Nothing pasted: line %1: the %2 cost does not fit a fleet entry (%3 to %4).</source>
         <translation>Nichts eingefügt: Zeile %1: Die %2-Kosten passen nicht in einen Flotteneintrag (%3 bis %4).</translation>
     </message>
@@ -405,13 +373,54 @@ Verzeichnis dieses Programms.
         <source>Deleted %1 from Fleet %2. %3</source>
         <translation>%1 aus Flotte %2 gelöscht. %3</translation>
     </message>
-    <message>
-        <source>Pasted 1 ship into Fleet %1. %2</source>
-        <translation>1 Schiff in Flotte %1 eingefügt. %2</translation>
+    <message numerus="yes">
+        <source>%n cell(s)</source>
+        <translation>
+            <numerusform>%n Zelle</numerusform>
+            <numerusform>%n Zellen</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Pasted %1 ships into Fleet %2. %3</source>
-        <translation>%1 Schiffe in Flotte %2 eingefügt. %3</translation>
+    <message numerus="yes">
+        <source>Paste of %n ship(s) into Fleet %1</source>
+        <translation>
+            <numerusform>Einfügen von %n Schiff in Flotte %1</numerusform>
+            <numerusform>Einfügen von %n Schiffen in Flotte %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added: fleet %1 already holds %n ship(s).</source>
+        <translation>
+            <numerusform>Nicht hinzugefügt: Flotte %1 hat schon %n Schiff.</numerusform>
+            <numerusform>Nicht hinzugefügt: Flotte %1 hat schon %n Schiffe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing pasted: line %1: the name is longer than %n character(s).</source>
+        <translation>
+            <numerusform>Nichts eingefügt: Zeile %1: Der Name ist länger als %n Zeichen.</numerusform>
+            <numerusform>Nichts eingefügt: Zeile %1: Der Name ist länger als %n Zeichen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %n ship(s).</source>
+        <translation>
+            <numerusform>Nichts eingefügt: Zeile %1 wäre Schiff %2 von Flotte %3; eine Flotte fasst %n Schiff.</numerusform>
+            <numerusform>Nichts eingefügt: Zeile %1 wäre Schiff %2 von Flotte %3; eine Flotte fasst %n Schiffe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fleet %1 ships: %n, total %2</source>
+        <translation>
+            <numerusform>Flotte %1, Schiffe: %n, Summe %2</numerusform>
+            <numerusform>Flotte %1, Schiffe: %n, Summe %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n ship(s) into Fleet %1. %2</source>
+        <translation>
+            <numerusform>%n Schiff in Flotte %1 eingefügt. %2</numerusform>
+            <numerusform>%n Schiffe in Flotte %1 eingefügt. %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

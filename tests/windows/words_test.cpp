@@ -5,6 +5,7 @@
 // and a part's figures, what a screen reader hears of a repricing and of the fleets'
 // changes, the Undo and Redo entries, and the refusals that name the core's limits.
 #include "costing/fleets.h"
+#include "i18n/language.h"
 #include "windows/words.h"
 
 #include <QTest>
@@ -86,6 +87,12 @@ class WordsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // English's own translation gives the counted sentences their singular and plural.
+    void initTestCase() {
+        QCOMPARE(i18n::InstallTranslations(*QCoreApplication::instance(), {"en-GB"}),
+                 QString("en"));
+    }
+
     void hullFigures_data() {
         QTest::addColumn<HullSpec>("hull");
         QTest::addColumn<QString>("text");
@@ -207,6 +214,12 @@ private slots:
         QTest::newRow("paste: fleet full")
             << PasteRefusalText({.line = 9, .fault = PasteFault::FleetFull, .fleet = 1})
             << "Nothing pasted: line 9 would be ship 51 of fleet 1; a fleet holds 50 ships.";
+        QTest::newRow("paste: one cell")
+            << PasteRefusalText({.line = 3, .fault = PasteFault::ShipCostCells, .cells = 1})
+            << "Nothing pasted: line 3 has 1 cell; a ship's cost is DUR, TRI, MOL, MC.";
+        QTest::newRow("paste: two cells")
+            << PasteRefusalText({.line = 1, .fault = PasteFault::ShipNameCells, .cells = 2})
+            << "Nothing pasted: line 1 has 2 cells; a copied ship's first line is its name alone.";
     }
     void limits() {
         QFETCH(QString, said);
@@ -215,5 +228,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(WordsTest)
+QTEST_GUILESS_MAIN(WordsTest)
 #include "words_test.moc"
