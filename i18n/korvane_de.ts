@@ -641,6 +641,22 @@ Verzeichnis dieses Programms.
         <source>BMP not found</source>
         <translation>BMP nicht gefunden</translation>
     </message>
+    <message>
+        <source>DUR:</source>
+        <translation>DUR:</translation>
+    </message>
+    <message>
+        <source>TRI:</source>
+        <translation>TRI:</translation>
+    </message>
+    <message>
+        <source>MOL:</source>
+        <translation>MOL:</translation>
+    </message>
+    <message>
+        <source>MC:</source>
+        <translation>MC:</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmHullList</name>

@@ -641,6 +641,22 @@ carpeta de este programa.
         <source>BMP not found</source>
         <translation>BMP no encontrado</translation>
     </message>
+    <message>
+        <source>DUR:</source>
+        <translation>DUR:</translation>
+    </message>
+    <message>
+        <source>TRI:</source>
+        <translation>TRI:</translation>
+    </message>
+    <message>
+        <source>MOL:</source>
+        <translation>MOL:</translation>
+    </message>
+    <message>
+        <source>MC:</source>
+        <translation>MC:</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmHullList</name>

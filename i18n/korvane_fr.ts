@@ -640,6 +640,22 @@ dossier de ce programme.
         <source>BMP not found</source>
         <translation>BMP introuvable</translation>
     </message>
+    <message>
+        <source>DUR:</source>
+        <translation>DUR&#xa0;:</translation>
+    </message>
+    <message>
+        <source>TRI:</source>
+        <translation>TRI&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MOL:</source>
+        <translation>MOL&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MC:</source>
+        <translation>MC&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmHullList</name>
