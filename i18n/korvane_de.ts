@@ -231,11 +231,11 @@ Verzeichnis dieses Programms.
     </message>
     <message>
         <source>Error:  SPEC file not found.  This program must be run from your Winplan directory.</source>
-        <translation>Fehler:  SPEC-Datei nicht gefunden.  Dieses Programm muss in deinem Winplan-Verzeichnis laufen.</translation>
+        <translation>Fehler:  SPEC-Datei nicht gefunden.  Dieses Programm muss aus deinem Winplan-Verzeichnis gestartet werden.</translation>
     </message>
     <message>
         <source>Error:  TRUEHULL.DAT not found.  This program must be run from your WinPlan directory, or try checking the HULL.TXT box.</source>
-        <translation>Fehler:  TRUEHULL.DAT nicht gefunden.  Dieses Programm muss in deinem WinPlan-Verzeichnis laufen, oder kreuze das Kästchen HULL.TXT an.</translation>
+        <translation>Fehler:  TRUEHULL.DAT nicht gefunden.  Dieses Programm muss aus deinem WinPlan-Verzeichnis gestartet werden, oder kreuze das Kästchen HULL.TXT an.</translation>
     </message>
     <message>
         <source>Error:  HULL.TXT not found.  Make sure it is in the same directory as this program, or uncheck the HULL.TXT box.</source>
@@ -251,7 +251,7 @@ Verzeichnis dieses Programms.
     </message>
     <message>
         <source>Nothing pasted: line %1 begins neither a copied fleet nor a copied ship.</source>
-        <translation>Nichts eingefügt: Zeile %1 beginnt weder eine kopierte Flotte noch ein kopiertes Schiff.</translation>
+        <translation>Nichts eingefügt: Mit Zeile %1 beginnt weder eine kopierte Flotte noch ein kopiertes Schiff.</translation>
     </message>
     <message>
         <source>Nothing pasted: the fleet at line %1 holds no ship.</source>
@@ -279,7 +279,7 @@ Verzeichnis dieses Programms.
     </message>
     <message>
         <source>Nothing pasted: line %1: the name&apos;s quotation marks do not close it.</source>
-        <translation>Nichts eingefügt: Zeile %1: Die Anführungszeichen des Namens schließen nicht.</translation>
+        <translation>Nichts eingefügt: Zeile %1: Das Anführungszeichen vor dem Namen wird nicht geschlossen.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1: the name holds a character a hull&apos;s name cannot.</source>
@@ -359,7 +359,7 @@ Verzeichnis dieses Programms.
     </message>
     <message>
         <source>Not added: each cost must be from %1 to %2.</source>
-        <translation>Nicht hinzugefügt: Kosten nur von %1 bis %2.</translation>
+        <translation>Nicht hinzugefügt: Jeder Wert nur von %1 bis %2.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1: the %2 cost does not fit a fleet entry (%3 to %4).</source>
@@ -547,7 +547,7 @@ Verzeichnis dieses Programms.
     </message>
     <message>
         <source>Add to Fleet %1</source>
-        <translation>In Flotte %1</translation>
+        <translation>Zu Flotte %1</translation>
     </message>
     <message>
         <source>Adds the ship as priced to Fleet %1</source>
@@ -666,7 +666,7 @@ Verzeichnis dieses Programms.
     </message>
     <message>
         <source>Hull to build</source>
-        <translation>Rumpf zum Bauen</translation>
+        <translation>Zu bauender Rumpf</translation>
     </message>
     <message>
         <source>The hulls this race builds; Space or Return opens the current one to fit it out</source>
@@ -682,7 +682,7 @@ Verzeichnis dieses Programms.
     </message>
     <message>
         <source>%1 hull to build</source>
-        <translation>%1: Rumpf zum Bauen</translation>
+        <translation>%1: zu bauender Rumpf</translation>
     </message>
     <message>
         <source>Hull %1 is not in the catalogue</source>

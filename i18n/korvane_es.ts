@@ -36,9 +36,8 @@ which game directory to open; this is what &quot;Korvane&quot; in the Start menu
         <translation>Uso: korvane-launch [CARPETA-DEL-JUEGO]
      korvane-launch --help | --version
 
-Inicia korvane.exe en CARPETA-DEL-JUEGO. Sin ella, pregunta con un selector de
-carpetas qué carpeta del juego abrir; es lo que inicia la entrada «Korvane» del
-menú Inicio.
+Inicia korvane.exe en CARPETA-DEL-JUEGO. Sin ella, pregunta cuál abrir en un
+selector de carpetas; es lo que inicia la entrada «Korvane» del menú Inicio.
 
 </translation>
     </message>
@@ -61,9 +60,8 @@ game directory to open; this is what the desktop&apos;s menu entry starts.
         <translation>Uso: korvane-launch [CARPETA-DEL-JUEGO]
      korvane-launch --help | --version
 
-Inicia korvane en CARPETA-DEL-JUEGO. Sin ella, pregunta con un selector de
-carpetas qué carpeta del juego abrir; es lo que inicia la entrada del menú del
-escritorio.
+Inicia korvane en CARPETA-DEL-JUEGO. Sin ella, pregunta cuál abrir en un
+selector de carpetas; es lo que inicia la entrada del menú del escritorio.
 
 </translation>
     </message>
@@ -291,7 +289,7 @@ carpeta de este programa.
     </message>
     <message>
         <source>Nothing pasted: line %1 runs past the %2 KiB a paste reads; a copied fleet or ship is far shorter.</source>
-        <translation>No se ha pegado nada: la línea %1 supera los %2 KiB que se leen; una copia es mucho más corta.</translation>
+        <translation>No se ha pegado nada: la línea %1 supera los %2 KiB que lee el pegado; una copia es mucho más corta.</translation>
     </message>
     <message>
         <source>Nothing pasted: there is no fleet %1.</source>
@@ -323,11 +321,11 @@ carpeta de este programa.
     </message>
     <message>
         <source>Undone: %1. %2</source>
-        <translation>Deshecho: %1. %2</translation>
+        <translation>Se ha deshecho: %1. %2</translation>
     </message>
     <message>
         <source>Redone: %1. %2</source>
-        <translation>Rehecho: %1. %2</translation>
+        <translation>Se ha rehecho: %1. %2</translation>
     </message>
     <message>
         <source>DUR %1, TRI %2, MOL %3, MC %4</source>
@@ -404,8 +402,8 @@ carpeta de este programa.
     <message numerus="yes">
         <source>Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %n ship(s).</source>
         <translation>
-            <numerusform>No se ha pegado nada: la línea %1 sería la nave %2 de la Flota %3; una flota admite %n nave.</numerusform>
-            <numerusform>No se ha pegado nada: la línea %1 sería la nave %2 de la Flota %3; una flota admite %n naves.</numerusform>
+            <numerusform>No se ha pegado nada: la línea %1 sería la nave %2 de la Flota %3; una flota admite como máximo %n nave.</numerusform>
+            <numerusform>No se ha pegado nada: la línea %1 sería la nave %2 de la Flota %3; una flota admite como máximo %n naves.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -89,7 +89,7 @@ engspec.dat), its hull roster (truehull.dat, or hull.txt) and the hull pictures
 
 Calcule le coût des vaisseaux d&apos;un jeu de stratégie spatiale. Lancez-le, sans
 argument, dans le dossier du jeu&#xa0;: il y lit le catalogue du jeu (hullspec.dat,
-beamspec.dat, torpspec.dat, engspec.dat), la liste des coques (truehull.dat, ou
+beamspec.dat, torpspec.dat, engspec.dat), la liste des coques (truehull.dat ou
 hull.txt) et les images des coques (BMP/VPL&lt;numéro&gt;.BMP), et n&apos;écrit rien.
 
 </translation>
@@ -290,7 +290,7 @@ dossier de ce programme.
     </message>
     <message>
         <source>Nothing pasted: line %1 runs past the %2 KiB a paste reads; a copied fleet or ship is far shorter.</source>
-        <translation>Collage impossible&#xa0;: la ligne %1 dépasse les %2 Kio lus&#xa0;; une copie est bien plus courte.</translation>
+        <translation>Collage impossible&#xa0;: la ligne %1 dépasse les %2 Kio qu&apos;un collage peut lire&#xa0;; une copie est bien plus courte.</translation>
     </message>
     <message>
         <source>Nothing pasted: there is no fleet %1.</source>
@@ -298,11 +298,11 @@ dossier de ce programme.
     </message>
     <message>
         <source>Add %1 to Fleet %2</source>
-        <translation>Ajout de %1 à la flotte %2</translation>
+        <translation>ajout de %1 à la flotte %2</translation>
     </message>
     <message>
         <source>Delete %1 from Fleet %2</source>
-        <translation>Suppression de %1 de la flotte %2</translation>
+        <translation>suppression de %1 de la flotte %2</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -382,8 +382,8 @@ dossier de ce programme.
     <message numerus="yes">
         <source>Paste of %n ship(s) into Fleet %1</source>
         <translation>
-            <numerusform>Collage de %n vaisseau dans la flotte %1</numerusform>
-            <numerusform>Collage de %n vaisseaux dans la flotte %1</numerusform>
+            <numerusform>collage de %n vaisseau dans la flotte %1</numerusform>
+            <numerusform>collage de %n vaisseaux dans la flotte %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -474,7 +474,7 @@ dossier de ce programme.
     </message>
     <message>
         <source>Kill:</source>
-        <translation>Létalité</translation>
+        <translation>Létalité&#xa0;:</translation>
     </message>
     <message>
         <source>Beam kill power</source>
@@ -482,7 +482,7 @@ dossier de ce programme.
     </message>
     <message>
         <source>Destroy:</source>
-        <translation>Dégâts</translation>
+        <translation>Dégâts&#xa0;:</translation>
     </message>
     <message>
         <source>Beam destroy power</source>
