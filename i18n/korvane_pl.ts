@@ -280,7 +280,7 @@ programu.
     </message>
     <message>
         <source>Error:  SPEC file not found.  This program must be run from your Winplan directory.</source>
-        <translation>Błąd:  nie znaleziono pliku SPEC.  Ten program trzeba uruchamiać z twojego folderu Winplan.</translation>
+        <translation>Błąd:  nie znaleziono pliku SPEC.  Uruchom ten program ze swojego folderu Winplan.</translation>
     </message>
     <message>
         <source>Error:  TRUEHULL.DAT not found.  This program must be run from your WinPlan directory, or try checking the HULL.TXT box.</source>

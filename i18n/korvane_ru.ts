@@ -281,7 +281,7 @@ program&apos;s folder.
     </message>
     <message>
         <source>Error:  SPEC file not found.  This program must be run from your Winplan directory.</source>
-        <translation>Ошибка:  файл SPEC не найден.  Эту программу нужно запускать из вашей папки Winplan.</translation>
+        <translation>Ошибка:  файл SPEC не найден.  Запускайте программу из вашей папки Winplan.</translation>
     </message>
     <message>
         <source>Error:  TRUEHULL.DAT not found.  This program must be run from your WinPlan directory, or try checking the HULL.TXT box.</source>
@@ -560,7 +560,7 @@ program&apos;s folder.
     </message>
     <message>
         <source>ShipName</source>
-        <translation>Название корабля</translation>
+        <translation>Имя корабля</translation>
     </message>
     <message>
         <source>Hull name</source>
