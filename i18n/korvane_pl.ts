@@ -161,7 +161,7 @@ programu.
     </message>
     <message>
         <source>Caption of the HULL.TXT box</source>
-        <translation>Opis pola HULL.TXT</translation>
+        <translation>Etykieta pola HULL.TXT</translation>
     </message>
     <message>
         <source>Take the races&apos; hulls from HULL.TXT rather than TRUEHULL.DAT</source>

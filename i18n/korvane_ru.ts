@@ -305,7 +305,7 @@ program&apos;s folder.
     </message>
     <message>
         <source>Not added: each cost must be from %1 to %2.</source>
-        <translation>Не добавлено: каждая стоимость должна быть от %1 до %2.</translation>
+        <translation>Не добавлено: каждое значение — от %1 до %2.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 is empty; there is no ship to paste.</source>
@@ -472,7 +472,7 @@ program&apos;s folder.
     </message>
     <message>
         <source>Torps cost</source>
-        <translation>Торпеды</translation>
+        <translation>Ст. торп.</translation>
     </message>
     <message>
         <source>Torpedo cost in MC</source>
