@@ -359,7 +359,7 @@ Verzeichnis dieses Programms.
     </message>
     <message>
         <source>Not added: each cost must be from %1 to %2.</source>
-        <translation>Nicht hinzugefügt: Jeder Wert nur von %1 bis %2.</translation>
+        <translation>Nicht hinzugefügt: je Wert nur %1 bis %2.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1: the %2 cost does not fit a fleet entry (%3 to %4).</source>

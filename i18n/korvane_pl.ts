@@ -304,7 +304,7 @@ programu.
     </message>
     <message>
         <source>Not added: each cost must be from %1 to %2.</source>
-        <translation>Nie dodano: każdy koszt musi wynosić od %1 do %2.</translation>
+        <translation>Nie dodano: każdy koszt tylko od %1 do %2.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 is empty; there is no ship to paste.</source>
@@ -364,7 +364,7 @@ programu.
     </message>
     <message>
         <source>Nothing pasted: line %1 runs past the %2 KiB a paste reads; a copied fleet or ship is far shorter.</source>
-        <translation>Nic nie wklejono: wiersz %1 wykracza poza %2 KiB, które czyta wklejanie; skopiowana flota lub statek są dużo krótsze.</translation>
+        <translation>Nic nie wklejono: wiersz %1 przekracza %2 KiB czytane przy wklejaniu; kopie są dużo krótsze.</translation>
     </message>
     <message numerus="yes">
         <source>Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %n ship(s).</source>

@@ -305,7 +305,7 @@ program&apos;s folder.
     </message>
     <message>
         <source>Not added: each cost must be from %1 to %2.</source>
-        <translation>Не добавлено: каждое значение — от %1 до %2.</translation>
+        <translation>Не добавлено: стоимость — от %1 до %2.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 is empty; there is no ship to paste.</source>
@@ -313,7 +313,7 @@ program&apos;s folder.
     </message>
     <message>
         <source>Nothing pasted: line %1 begins neither a copied fleet nor a copied ship.</source>
-        <translation>Ничего не вставлено: со строки %1 не начинается ни скопированный флот, ни скопированный корабль.</translation>
+        <translation>Ничего не вставлено: строка %1 — не начало ни копии флота, ни копии корабля.</translation>
     </message>
     <message>
         <source>Nothing pasted: the fleet at line %1 holds no ship.</source>
@@ -329,7 +329,7 @@ program&apos;s folder.
     </message>
     <message>
         <source>Nothing pasted: line %1 has %2; a copied ship&apos;s first line is its name alone.</source>
-        <translation>Ничего не вставлено: в строке %1 — %2; первая строка скопированного корабля — одно его имя.</translation>
+        <translation>Ничего не вставлено: в строке %1 — %2; первая строка копии корабля — лишь имя.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 has %2; a ship&apos;s cost is DUR, TRI, MOL, MC.</source>
@@ -361,7 +361,7 @@ program&apos;s folder.
     </message>
     <message>
         <source>Nothing pasted: line %1: the %2 cost does not fit a fleet entry (%3 to %4).</source>
-        <translation>Ничего не вставлено: строка %1: стоимость %2 не помещается в запись флота (от %3 до %4).</translation>
+        <translation>Ничего не вставлено: строка %1: стоимость %2 вне пределов от %3 до %4.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 runs past the %2 KiB a paste reads; a copied fleet or ship is far shorter.</source>
