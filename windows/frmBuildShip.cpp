@@ -245,16 +245,17 @@ frmBuildShip::CostLabels frmBuildShip::MakeColumn(int left, const QString& part,
         int top;
         Qt::Alignment align;
     };
-    constexpr Row rows[] = {{"DUR:", "Dur", "DUR", kDurRow, Qt::AlignRight},
-                            {"TRI:", "Tri", "TRI", kTriRow, Qt::AlignRight},
-                            {"MOL:", "Mol", "MOL", kMolRow, Qt::AlignRight},
-                            {"MC:", "Cost", "MC", kMcRow, Qt::AlignLeft}};
+    // The captions are translated for their punctuation (French writes "DUR :").
+    constexpr Row rows[] = {{QT_TR_NOOP("DUR:"), "Dur", "DUR", kDurRow, Qt::AlignRight},
+                            {QT_TR_NOOP("TRI:"), "Tri", "TRI", kTriRow, Qt::AlignRight},
+                            {QT_TR_NOOP("MOL:"), "Mol", "MOL", kMolRow, Qt::AlignRight},
+                            {QT_TR_NOOP("MC:"), "Cost", "MC", kMcRow, Qt::AlignLeft}};
     CostLabels values{};
     for (std::size_t r = 0; r < 4; ++r) {
         const Row& row = rows[r];
         const QString name = "lbl" + part + row.field;
         const QString cost = tr("%1 %2 cost").arg(meaning, row.unit);
-        MakeLabel(this, name + "Caption", TwipsRect(left, row.top, 615, 255), row.caption,
+        MakeLabel(this, name + "Caption", TwipsRect(left, row.top, 615, 255), tr(row.caption),
                   FigureStyle(row.align))
             ->setAccessibleDescription(cost);
         values[r] = MakeLabel(this, name, TwipsRect(left + 720, row.top, 495, 255), "0",

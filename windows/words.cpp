@@ -27,7 +27,7 @@ QString Trimmed(const std::string& name) {
 }
 
 QString Cells(int count) {
-    return count == 1 ? Words::tr("1 cell") : Words::tr("%1 cells").arg(count);
+    return Words::tr("%n cell(s)", nullptr, count);
 }
 
 // A change of the fleets by what it did, its hull's name without the blanks that fill
@@ -42,9 +42,9 @@ QString ChangeText(const FleetChange& change) {
     case FleetChange::Kind::Delete:
         return Words::tr("Delete %1 from Fleet %2").arg(name, fleet);
     case FleetChange::Kind::Paste:
-        return change.Ships.size() == 1 ? Words::tr("Paste of 1 ship into Fleet %1").arg(fleet)
-                                        : Words::tr("Paste of %1 ships into Fleet %2")
-                                              .arg(QString::number(change.Ships.size()), fleet);
+        return Words::tr("Paste of %n ship(s) into Fleet %1", nullptr,
+                         static_cast<int>(change.Ships.size()))
+            .arg(fleet);
     }
     return {};
 }
@@ -187,7 +187,8 @@ QString AddRefusalText(AddRefusal refusal, int fleet) {
     case AddRefusal::NoCatalogue:
         return Words::tr("Not added: the SPEC files did not load.");
     case AddRefusal::FleetFull:
-        return Words::tr("Not added: fleet %1 already holds %2 ships.").arg(fleet).arg(kFleetRoom);
+        return Words::tr("Not added: fleet %1 already holds %n ship(s).", nullptr, kFleetRoom)
+            .arg(fleet);
     case AddRefusal::CostRange:
         return Words::tr("Not added: each cost must be from %1 to %2.").arg(kCostMin).arg(kCostMax);
     }
@@ -236,9 +237,9 @@ QString PasteRefusalText(const PasteRefusal& refusal) {
                    "Nothing pasted: line %1: the name holds a character a hull's name cannot.")
             .arg(line);
     case PasteFault::NameTooLong:
-        return Words::tr("Nothing pasted: line %1: the name is longer than %2 characters.")
-            .arg(line)
-            .arg(kShipNameWidth);
+        return Words::tr("Nothing pasted: line %1: the name is longer than %n character(s).",
+                         nullptr, kShipNameWidth)
+            .arg(line);
     case PasteFault::CostNotWhole:
         return Words::tr("Nothing pasted: line %1: the %2 cost is not a whole number.")
             .arg(line)
@@ -257,12 +258,12 @@ QString PasteRefusalText(const PasteRefusal& refusal) {
             .arg(line)
             .arg(kPasteTextLimit / 1024);
     case PasteFault::FleetFull:
-        return Words::tr(
-                   "Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %4 ships.")
+        return Words::tr("Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %n "
+                         "ship(s).",
+                         nullptr, kFleetRoom)
             .arg(line)
             .arg(kFleetRoom + 1)
-            .arg(refusal.fleet)
-            .arg(kFleetRoom);
+            .arg(refusal.fleet);
     case PasteFault::NoSuchFleet:
         return Words::tr("Nothing pasted: there is no fleet %1.").arg(refusal.fleet);
     }
@@ -270,9 +271,9 @@ QString PasteRefusalText(const PasteRefusal& refusal) {
 }
 
 QString FleetSaid(const AppState& state, int fleet) {
-    return Words::tr("Fleet %1 ships: %2, total %3")
+    return Words::tr("Fleet %1 ships: %n, total %2", nullptr,
+                     static_cast<int>(FleetEntries(state, fleet).size()))
         .arg(fleet)
-        .arg(FleetEntries(state, fleet).size())
         .arg(CostWords(FleetTotals(state, fleet)));
 }
 
@@ -289,10 +290,8 @@ QString DeletedSaid(const std::string& name, int fleet, const AppState& state) {
 }
 
 QString PastedSaid(int ships, int fleet, const AppState& state) {
-    const QString n = QString::number(fleet);
-    return ships == 1 ? Words::tr("Pasted 1 ship into Fleet %1. %2").arg(n, FleetSaid(state, fleet))
-                      : Words::tr("Pasted %1 ships into Fleet %2. %3")
-                            .arg(QString::number(ships), n, FleetSaid(state, fleet));
+    return Words::tr("Pasted %n ship(s) into Fleet %1. %2", nullptr, ships)
+        .arg(QString::number(fleet), FleetSaid(state, fleet));
 }
 
 QString AddedShown(int fleet, const AppState& state) {

@@ -317,8 +317,8 @@ def main_german():
     lst = wait_for(lambda: by(hulls, pyatspi.ROLE_LIST), "list of hulls")
     first = lst.getChildAtIndex(0).name.strip()
     verdict("Space opens the hull list: its caption, the race and the first line",
-            quiet(since, 1.5, expected=["Rumpfliste", "Lizard: Rumpf zum Bauen", first]),
-            ["Rumpfliste", "Lizard: Rumpf zum Bauen", first])
+            quiet(since, 1.5, expected=["Rumpfliste", "Lizard: zu bauender Rumpf", first]),
+            ["Rumpfliste", "Lizard: zu bauender Rumpf", first])
 
     since = len(transcript())
     press("Return")
@@ -338,7 +338,7 @@ def main_german():
 
     # A ship in fleet 1, then Alt+F4: the question in German, and Escape keeps the build
     # window.
-    tab_to(build, "In Flotte 1")
+    tab_to(build, "Zu Flotte 1")
     quiet(0, 1.0)
     press("space")
     quiet(0, 1.0)
@@ -369,7 +369,59 @@ def main_no_catalogue():
     return ended("Every refusal was spoken")
 
 
+def main_russian():
+    """The windows in Russian, and Orca speaking Russian: the first steps of the same
+    build and an add, with the fleet's size in its Russian form, each heard through
+    espeak-ng's Russian voice."""
+    app = started("Federation: показать корпуса", "Lizard: показать корпуса")
+
+    since = len(transcript())
+    hold("space")
+    hulls = wait_for(lambda: window(app, "Список корпусов"), "hull list, Список корпусов")
+    lst = wait_for(lambda: by(hulls, pyatspi.ROLE_LIST), "list of hulls")
+    first = lst.getChildAtIndex(0).name.strip()
+    opened = ["Список корпусов", "Lizard: корпус для постройки", first]
+    verdict("Space opens the hull list: its caption, the race and the first line",
+            quiet(since, 1.5, expected=opened), opened)
+
+    since = len(transcript())
+    press("Return")
+    build = wait_for(lambda: window(app, "Постройка корабля"), "build window, Постройка корабля")
+    opened = ["Постройка корабля", first, "Назад к списку корпусов"]
+    verdict("Return opens the build window, named for the hull",
+            quiet(since, 1.5, expected=opened), opened)
+    beams = by(build, pyatspi.ROLE_LIST, name="Луч для установки")
+    beam = beams.getChildAtIndex(1).name.strip() if beams is not None else "?"
+    step("Tab to the beam list", ["Tab"], ["Луч для установки"])
+    heard = step("Down picks the second beam: its name and the ship's cost", ["Down"],
+                 [beam, "Стоимость корабля"])
+    total = [a.name for a in descendants(build) if a.getRole() == pyatspi.ROLE_LABEL and
+             a.description == "Итого MC, Корабль"]
+    expected = ["MC %s" % "".join(total[:1])]
+    verdict("... the ship's new MC: " + ", ".join(expected), heard, expected, False)
+
+    tab_to(build, "Во флот 1")
+    quiet(0, 1.0)
+    step("Add to fleet 1: the ship, the fleet, one ship in its Russian form", ["space"],
+         ["Корабль", first, "добавлен во флот 1", "Флот 1: 1 корабль"])
+    step("Add to fleet 1 again: two ships in their Russian form", ["space"],
+         ["добавлен во флот 1", "Флот 1: 2 корабля"])
+
+    # Every piece of it went to speech-dispatcher as Russian, which espeak-ng spoke with
+    # its Russian voice.
+    with open(os.path.join(os.environ["SCRATCH"], "voices.txt"), encoding="utf-8") as f:
+        voices = set(f.read().split())
+    ok = voices == {"ru"}
+    print(("ok    " if ok else "FAIL  ") + "espeak-ng spoke it in: " + ", ".join(sorted(voices)))
+    if not ok:
+        failures.append("the voices of espeak-ng")
+
+    return ended("Every step was spoken, in Russian")
+
+
 if __name__ == "__main__":
     if os.environ.get("KORVANE_ORCA") == "nospec":
         sys.exit(main_no_catalogue())
-    sys.exit(main_german() if os.environ.get("KORVANE_LANGUAGE") == "de" else main())
+    language = os.environ.get("KORVANE_LANGUAGE")
+    sys.exit(main_german() if language == "de" else main_russian() if language == "ru" else
+             main())

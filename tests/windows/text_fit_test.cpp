@@ -3,7 +3,9 @@
 
 // Every text stays inside its control, with whatever fonts this machine has: CTest runs
 // this once with the fonts as installed (the substitutes of InstallLook) and once with
-// DejaVu's core faces alone, and in each language Korvane speaks (LANGUAGE). Each window is checked
+// DejaVu's core faces alone, and in each language Korvane speaks (LANGUAGE). Every letter
+// of a text is in the face its control asks for: a letter the face lacks would be drawn
+// from another face, of other widths, which the measures here would not see. Each window is checked
 // with the texts the sample game puts in it: every race's hull list, every hull on the build
 // window, every part picked.
 #include "costing/fleets.h"
@@ -17,6 +19,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QRawFont>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextLayout>
@@ -67,10 +70,45 @@ QStringList Wrapped(const QFont& font, int width, const QString& text) {
     return lines;
 }
 
+// The letters of text that font's own face lacks, which the toolkit would draw from
+// another face; empty when it has them all.
+QString Borrowed(const QFont& font, const QString& text) {
+    const QRawFont face = QRawFont::fromFont(font);
+    QString borrowed;
+    for (const QChar c : text) {
+        if (!c.isSpace() && !face.supportsCharacter(c) && !borrowed.contains(c)) {
+            borrowed += c;
+        }
+    }
+    return borrowed;
+}
+
+// The texts a control shows.
+QStringList Shown(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        return {label->text()};
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        return {button->text()};
+    }
+    QStringList lines;
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        for (int row = 0; row < list->count(); ++row) {
+            lines << list->item(row)->text();
+        }
+    }
+    return lines;
+}
+
 // Why a control's text does not fit it, or nothing.
 QString Misfit(QWidget* w) {
     if (!w->isVisible()) {
         return {};
+    }
+    for (const QString& text : Shown(w)) {
+        if (const QString borrowed = Borrowed(w->font(), text); !borrowed.isEmpty()) {
+            return QString("\"%1\": the face lacks \"%2\"").arg(text, borrowed);
+        }
     }
     if (auto* label = qobject_cast<QLabel*>(w)) {
         const QString text = label->text();
