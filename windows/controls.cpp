@@ -156,9 +156,27 @@ std::array<QLabel*, 4> MakeCostTotals(QWidget* parent, int left, int top, const 
     return values;
 }
 
+void ShowWhole(QLabel* label, const QString& text, int gap) {
+    // The label's own font, kept the first time a text makes it smaller.
+    constexpr const char* kOwnFont = "korvaneOwnFont";
+    const QVariant own = label->property(kOwnFont);
+    const QFont font = own.isValid() ? own.value<QFont>() : label->font();
+    const QFont fitted = FontToFit(font, text, label->contentsRect().width() - 2 * gap);
+    if (!own.isValid() && fitted != font) {
+        label->setProperty(kOwnFont, font);
+    }
+    if (label->font() != fitted) {
+        label->setFont(fitted);
+    }
+    label->setText(text);
+}
+
 void ShowCost(const std::array<QLabel*, 4>& labels, const std::array<std::int64_t, 4>& values) {
+    // Neighbouring labels share their edge pixel: a pixel more on each side keeps two
+    // long numbers apart.
+    constexpr int kNumberGap = 2;
     for (std::size_t c = 0; c < labels.size(); ++c) {
-        labels[c]->setText(QString::number(values[c]));
+        ShowWhole(labels[c], QString::number(values[c]), kNumberGap);
     }
 }
 
@@ -225,6 +243,30 @@ void ListBox::AddItem(const QString& text) {
     programChange_ = true;
     addItem(text);
     programChange_ = false;
+    FitLine(item(count() - 1));
+}
+
+void ListBox::FitLine(QListWidgetItem* line) {
+    QString shown = line->text();
+    while (shown.endsWith(' ')) {
+        shown.chop(1);
+    }
+    // A line's text stands a margin in from each side of the line (as the style lays out
+    // an item's text).
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    fittedTo_ = viewport()->width();
+    const QFont fitted = FontToFit(font(), shown, fittedTo_ - 2 * margin);
+    line->setData(Qt::FontRole, fitted == font() ? QVariant() : QVariant(fitted));
+}
+
+void ListBox::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    // The list's own scroll bar narrows the lines' room once they outgrow the list.
+    if (viewport()->width() != fittedTo_) {
+        for (int row = 0; row < count(); ++row) {
+            FitLine(item(row));
+        }
+    }
 }
 
 void ListBox::RemoveItem(int index) {

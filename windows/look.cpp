@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPixmapCache>
@@ -196,6 +198,17 @@ QFont TableFont(const QString& family, double points, bool bold, bool underline)
         return *it;
     }
     return *fonts.insert(key, MakeTableFont(family, points, bold, underline));
+}
+
+QFont FontToFit(const QFont& font, const QString& text, int width) {
+    QFont fitted = font;
+    if (fitted.pixelSize() <= 0) {
+        fitted.setPixelSize(QFontInfo(font).pixelSize());
+    }
+    while (fitted.pixelSize() > 1 && QFontMetrics(fitted).horizontalAdvance(text) > width) {
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    }
+    return QFontMetrics(font).horizontalAdvance(text) > width ? fitted : font;
 }
 
 namespace {
