@@ -33,8 +33,8 @@ QString Number(std::int64_t value) {
     return QString::number(value);
 }
 
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
+QString Text(const std::string& name) {
+    return NameText(name);
 }
 
 // Appends the parts of table to list, each line telling its figures to a screen reader.
