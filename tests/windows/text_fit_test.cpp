@@ -326,21 +326,36 @@ private slots:
         QCOMPARE(s.Control<QLabel>(FormId::Main, "lblDur1")->font(), own);
     }
 
-    // The build window's total of a ship far past what a fleet entry holds.
+    // The build window with every figure of a hull and its parts at the 16-bit limit
+    // (a damaged catalogue), and a ship's cost far past what a fleet entry holds.
     void widestShipCost() {
         sample::GameData game = sample::SampleGame();
         HullSpec& hull = game.hulls[static_cast<std::size_t>(game.roster[0][0] - 1)];
         hull.Beams = 20;
+        hull.Tubes = 20;
         hull.Dur = hull.Tri = hull.Mol = hull.MC = -32768;
+        hull.Mass = hull.Crew = hull.Fuel = hull.Cargo = hull.Tech = hull.Engines = -32768;
         for (BeamSpec& beam : game.beams) {
-            beam.Dur = beam.Tri = beam.Mol = beam.MC = -32768;
+            beam.Dur = beam.Tri = beam.Mol = beam.MC = beam.Kill = beam.Destroy = -32768;
+        }
+        for (TorpSpec& torp : game.torps) {
+            torp.Dur = torp.Tri = torp.Mol = torp.TubeMC = torp.TorpMC = torp.Kill = torp.Destroy =
+                -32768;
+        }
+        for (EngineSpec& engine : game.engines) {
+            engine.Dur = engine.Tri = engine.Mol = engine.MC = -32768;
         }
         Session s(game);
         s.Start();
         QVERIFY(s.PickRace(0));
         QVERIFY(s.PickLine(FormId::HullList, "lstHullList", 0));
-        QVERIFY(s.PickLine(FormId::BuildShip, "lstBeamList", 0));
-        QCOMPARE(s.Text(FormId::BuildShip, "lblDur"), "-688128");
+        for (const char* list : {"lstBeamList", "lstEngineList", "lstTorpList"}) {
+            QVERIFY(s.PickLine(FormId::BuildShip, list, 0));
+        }
+        // Wider than any total a fleet holds.
+        for (const char* total : {"lblDur", "lblTri", "lblMol", "lblCredits"}) {
+            QVERIFY2(s.Text(FormId::BuildShip, total).size() > 8, total);
+        }
         QList<QLabel*> row;
         for (const char* name : {"lblDur", "lblTri", "lblMol", "lblCredits"}) {
             row << s.Control<QLabel>(FormId::BuildShip, name);
