@@ -92,7 +92,6 @@ private:
         painter->restore();
     }
 
-private:
     QAbstractItemView* list_;
 };
 
@@ -515,8 +514,8 @@ void FocusRing::Follow(QWidget* focus) {
 }
 
 void FocusRing::paintEvent(QPaintEvent* /*event*/) {
-    // The ring alone: what lies inside it shows through.
-    // Pixel for pixel: the widget starts on a whole pixel of the screen.
+    // The ring alone, pixel for pixel (the widget starts on a whole pixel of the
+    // screen): what lies inside it shows through.
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), ring_);
 }
