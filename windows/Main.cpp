@@ -177,8 +177,7 @@ void Main::Load() {
 void Main::FillFleetLists() {
     for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
         for (const std::string& name : FleetListing(state_, fleet)) {
-            fleets_[static_cast<std::size_t>(fleet - 1)].list->AddItem(
-                QString::fromStdString(name));
+            fleets_[static_cast<std::size_t>(fleet - 1)].list->AddItem(NameText(name));
         }
     }
     RefreshFleetTotals();
@@ -281,7 +280,7 @@ void Main::lstFleet_Paste(int fleet) {
     FleetPanel& panel = fleets_[static_cast<std::size_t>(fleet - 1)];
     const std::vector<std::string> names = FleetListing(state_, fleet);
     for (auto name = names.end() - result.appended; name != names.end(); ++name) {
-        panel.list->AddItem(QString::fromStdString(*name));
+        panel.list->AddItem(NameText(*name));
     }
     // The last ship pasted comes into view and is the current line, so that the keyboard
     // goes on from the ships pasted; the picked line, if any, stays picked.
@@ -315,7 +314,7 @@ void Main::ShowFleetChange(const FleetChange& change, const QString& said) {
     panel.remove->setEnabled(false);
     panel.list->Clear();
     for (const std::string& name : FleetListing(state_, change.Fleet)) {
-        panel.list->AddItem(QString::fromStdString(name));
+        panel.list->AddItem(NameText(name));
     }
     // The line of the change comes into view: the ship put back, or the line after
     // those taken out.

@@ -29,13 +29,15 @@ constexpr int kTubeLeft = 3480;
 constexpr int kDurRow = 4320, kTriRow = 4560, kMolRow = 4800, kMcRow = 5040;
 constexpr int kTorpCostRow = 5280, kKillRow = 5640, kDestroyRow = 5880, kButtonRow = 6360;
 
-// Every number on the window shows as plain decimal text, "-" before a negative one.
+// Every number on the window shows as plain decimal text, "-" before a negative one;
+// one wider than its label (a figure of a damaged catalogue) shows whole in a smaller
+// face (ShowWhole).
 QString Number(std::int64_t value) {
     return QString::number(value);
 }
 
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
+QString Text(const std::string& name) {
+    return NameText(name);
 }
 
 // Appends the parts of table to list, each line telling its figures to a screen reader.
@@ -282,11 +284,11 @@ void frmBuildShip::Load() {
         lblTubeHeading_->setText(tr("BAYS"));
         lblTubeNum_->setText(Number(BaysOf(h)));
     }
-    lblMass_->setText(Number(h.Mass));
-    lblCrew_->setText(Number(h.Crew));
-    lblFuel_->setText(Number(h.Fuel));
-    lblTech_->setText(Number(h.Tech));
-    lblCargo_->setText(Number(h.Cargo));
+    ShowWhole(lblMass_, Number(h.Mass));
+    ShowWhole(lblCrew_, Number(h.Crew));
+    ShowWhole(lblFuel_, Number(h.Fuel));
+    ShowWhole(lblTech_, Number(h.Tech));
+    ShowWhole(lblCargo_, Number(h.Cargo));
     lblEngineNum_->setText(Number(EnginesOf(h)));
 
     if (tubes != 0) {
@@ -402,8 +404,8 @@ void frmBuildShip::lstBeamList_Click() {
     Reprice();
     if (const BeamSpec* b = Parts().beam) {
         ShowCost(beamCost_, {b->Dur, b->Tri, b->Mol, b->MC});
-        lblBeamKill_->setText(Number(b->Kill));
-        lblBeamDestroy_->setText(Number(b->Destroy));
+        ShowWhole(lblBeamKill_, Number(b->Kill));
+        ShowWhole(lblBeamDestroy_, Number(b->Destroy));
         Announce(this, PartPickedSaid(*b, cost_));
     }
 }
@@ -420,9 +422,9 @@ void frmBuildShip::lstTorpList_Click() {
     Reprice();
     if (const TorpSpec* t = Parts().torp) {
         ShowCost(tubeCost_, {t->Dur, t->Tri, t->Mol, t->TubeMC});
-        lblTorpCost_->setText(Number(t->TorpMC));
-        lblTorpKill_->setText(Number(t->Kill));
-        lblTorpDestroy_->setText(Number(t->Destroy));
+        ShowWhole(lblTorpCost_, Number(t->TorpMC));
+        ShowWhole(lblTorpKill_, Number(t->Kill));
+        ShowWhole(lblTorpDestroy_, Number(t->Destroy));
         Announce(this, PartPickedSaid(*t, cost_));
     }
 }

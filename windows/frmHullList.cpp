@@ -44,7 +44,7 @@ void frmHullList::Load() {
             break;
         }
         if (const HullSpec* hull = state_.Hull(number)) {
-            lstHullList_->AddItem(QString::fromStdString(hull->Name));
+            lstHullList_->AddItem(NameText(hull->Name));
             // The hull's figures, to read before opening it: shown on hover and told
             // by a screen reader.
             QListWidgetItem* line = lstHullList_->item(lstHullList_->count() - 1);

@@ -23,7 +23,7 @@ QString CostHead(int column) {
 
 // A name from the game's files, without the blanks that pad it to its width.
 QString Trimmed(const std::string& name) {
-    return QString::fromStdString(name).trimmed();
+    return NameText(name).trimmed();
 }
 
 QString Cells(int count) {
@@ -65,6 +65,18 @@ QString ShortChangeText(const FleetChange& change) {
 }
 
 } // namespace
+
+QString NameText(const std::string& name) {
+    QString text = QString::fromStdString(name);
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20) {
+            c = QChar(0x2400 + c.unicode());
+        } else if (c.unicode() == 0x7F) {
+            c = QChar(0x2421);
+        }
+    }
+    return text;
+}
 
 QString CostWords(const ShipCost& cost) {
     return Words::tr("DUR %1, TRI %2, MOL %3, MC %4")

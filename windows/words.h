@@ -21,6 +21,12 @@
 
 namespace korvane::ui {
 
+// A name from the game's files or a fleet as the windows show it and a screen reader
+// hears it, blanks kept: a control character shows as its picture (U+2400 to U+241F,
+// U+2421 for DEL), as a copied fleet writes it. Left as it is, a NUL would show as
+// nothing and cut the name a screen reader is handed there.
+QString NameText(const std::string& name);
+
 // Four numbers, DUR, TRI, MOL and MC, in words: "DUR 1, TRI 2, MOL 3, MC 4".
 QString CostWords(const ShipCost& cost);
 
