@@ -97,6 +97,10 @@ int main(int argc, char** argv) {
     int toolkitArgc = 1;
     korvane::app::PreferX11OverAnOldWaylandClient();
     QApplication app(toolkitArgc, argv);
+    // No dialog of the launcher is the desktop's own, nor built on its toolkit's native
+    // helper (which keeps recent files and settings in the home); the chooser says so
+    // again for itself.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication::setApplicationName("Korvane");
     QApplication::setDesktopFileName("korvane");
     QApplication::setWindowIcon(korvane::app::WindowIcon());

@@ -96,6 +96,9 @@ AddResult AddToFleet(AppState& state, int fleet, const ShipCost& shown) {
     if (!IsFleet(fleet)) {
         return {false, AddRefusal::NoSuchFleet};
     }
+    if (!state.CatalogueLoaded()) {
+        return {false, AddRefusal::NoCatalogue};
+    }
     const auto f = static_cast<std::size_t>(fleet - 1);
     if (state.FleetCount[f] >= kFleetRoom) {
         return {false, AddRefusal::FleetFull};

@@ -24,6 +24,7 @@ namespace korvane {
 enum class AddRefusal {
     None,
     NoSuchFleet, // the fleet number is not 1..3
+    NoCatalogue, // the catalogue has not loaded: the ship was priced from missing parts
     FleetFull,   // the fleet already holds kFleetRoom ships
     CostRange,   // a cost does not fit a 16-bit entry field
 };
@@ -35,8 +36,10 @@ struct AddResult {
 };
 
 // Appends the ship now shown on the build window to fleet (1..3): the name of hull
-// SelectedHull and the shown cost. Refused, with nothing in any fleet changed, when
-// the fleet already holds 50 ships or when a cost does not fit a 16-bit entry field
+// SelectedHull and the shown cost. Refused, with nothing in any fleet or in the history
+// changed, while the catalogue has not loaded (the next load of the main window would
+// empty the fleets, and the ship was priced from tables that may be empty), when the
+// fleet already holds 50 ships, or when a cost does not fit a 16-bit entry field
 // (-32768..32767).
 AddResult AddToFleet(AppState& state, int fleet, const ShipCost& shown);
 

@@ -242,9 +242,20 @@ std::vector<std::string> ItemsByHand(std::string_view text) {
     };
     std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     std::vector<std::string> items;
+    bool lineStart = true;
     while (at < text.size()) {
         while (at < text.size() && blank(text[at])) {
             ++at;
+        }
+        if (lineStart) {
+            // Nothing but blanks up to a line end or the end: a blank line, no item.
+            if (at == text.size()) {
+                break;
+            }
+            if (text[at] == '\n' || text[at] == '\r') {
+                at += text.substr(at).starts_with("\r\n") ? 2 : 1;
+                continue;
+            }
         }
         std::string item;
         if (at < text.size() && text[at] == '"') {
@@ -266,11 +277,13 @@ std::vector<std::string> ItemsByHand(std::string_view text) {
             }
             item = text.substr(start, last - start);
         }
+        lineStart = false;
         if (at < text.size()) {
             const char taken = text[at++];
             if (taken == '\r' && at < text.size() && text[at] == '\n') {
                 ++at;
             }
+            lineStart = taken != ',';
         }
         items.push_back(std::move(item));
     }

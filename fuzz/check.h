@@ -63,7 +63,8 @@ std::vector<std::string> AllItems(const std::string& text);
 // skipped, then either a quoted item (up to the next quote mark or the end, anything
 // after the closing quote up to the separator dropped) or a bare one (up to the next
 // comma or line end, blanks and tabs trimmed); then its separator: a comma, LF, CR, or
-// CR LF taken as one.
+// CR LF taken as one. At the start of the text and after a line end, a line of nothing
+// but blanks and tabs up to its line end or the end of the text holds no item.
 std::vector<std::string> ItemsByHand(std::string_view text);
 
 // An empty directory of its own under the system's temporary directory, removed with

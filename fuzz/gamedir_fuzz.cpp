@@ -8,9 +8,10 @@
 // What the program should do is worked out from the unpacked entries on their own:
 // which entry each name finds (the name as written, else the first match ignoring
 // case), how many records each table gets, whether the load ends with the SPEC
-// sentence, the slots of each pick, each ship's cost, whether each add fits, and the
-// fleets' totals and listings. A load always empties the fleets, SpecLoaded is 1
-// after a whole load and 0 otherwise, and the directory is never changed.
+// sentence, the slots of each pick, each ship's cost, whether each add fits (none
+// without a whole catalogue), and the fleets' totals and listings. A load always
+// empties the fleets, SpecLoaded is 1 after a whole load and 0 otherwise, and the
+// directory is never changed.
 #include "costing/fleets.h"
 #include "costing/shipcost.h"
 #include "fuzz/check.h"
@@ -166,8 +167,9 @@ void CheckFleets(const AppState& state, const FleetModel& model) {
 }
 
 // Prices each hull of a successful pick with parts chosen from its number and adds it
-// to the race's fleet, as the build window would.
-void PriceRoster(AppState& state, FleetModel& model, int race) {
+// to the race's fleet, as the build window would; nothing is added while the catalogue
+// has not loaded whole.
+void PriceRoster(AppState& state, FleetModel& model, int race, bool catalogue) {
     const int fleet = race % kFleetCount + 1;
     auto& ships = model[static_cast<std::size_t>(fleet - 1)];
     for (std::size_t slot = 0; slot < kRosterSlots; ++slot) {
@@ -219,9 +221,10 @@ void PriceRoster(AppState& state, FleetModel& model, int race) {
         const AddResult added = AddToFleet(state, fleet, cost);
         const bool fits =
             Fits16(cost.Dur) && Fits16(cost.Tri) && Fits16(cost.Mol) && Fits16(cost.MC);
-        const AddRefusal refusal = ships.size() >= kFleetRoom ? AddRefusal::FleetFull
-                                   : fits                     ? AddRefusal::None
-                                                              : AddRefusal::CostRange;
+        const AddRefusal refusal = !catalogue                   ? AddRefusal::NoCatalogue
+                                   : ships.size() >= kFleetRoom ? AddRefusal::FleetFull
+                                   : fits                       ? AddRefusal::None
+                                                                : AddRefusal::CostRange;
         KORVANE_CHECK(added.added == (refusal == AddRefusal::None));
         KORVANE_CHECK(added.refusal == refusal);
         if (added.added) {
@@ -283,7 +286,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             KORVANE_CHECK(state.UseHullTxt == (useHullTxt ? -1 : 0));
             KORVANE_CHECK(state.RaceHulls == expected.slots);
             if (picked.ok) {
-                PriceRoster(state, model, race);
+                PriceRoster(state, model, race, whole);
             }
         }
     }

@@ -95,6 +95,8 @@ void HullTxtSeeds(const Seeds& seeds, const sample::GameData& game) {
     seeds.Add("items", FromText("\"Federation, the\" , 1\r\n\t+7 ,-32768,32767,,007, \"a\"b ,"
                                 "\"unterminated\r\n"));
     seeds.Add("bad-number", FromText("a,b,1,2,12a,4\n"));
+    // Blocks parted by blank lines, as players write them.
+    seeds.Add("blank-lines", FromText(Replaced(sample, "\r\n\"Race", "\r\n\r\n \t\r\n\"Race")));
 }
 
 void GameDirSeeds(const Seeds& seeds, const sample::GameData& game) {

@@ -94,6 +94,10 @@ struct AppState {
     std::array<std::int16_t, kRosterSlots> RaceHulls{};
     std::int16_t Race = -1; // 0..10, the race whose hulls RaceHulls holds; -1 before a pick
     std::int16_t SelectedHull = 0;
+    // The roster slot (1..20) whose hull-list line picked SelectedHull, so that the list
+    // opens again on it; 0 once a race pick has refilled RaceHulls. A hull may stand in
+    // two slots: the number alone does not tell the line.
+    std::int16_t SelectedSlot = 0;
     std::int16_t UseHullTxt = 0; // -1 when the last race pick read hull.txt
     std::int16_t SpecLoaded = 0; // 1 once a catalogue load has run to its end
 

@@ -7,6 +7,7 @@
 #include "gamedata/recordfile.h"
 
 #include <array>
+#include <memory>
 #include <span>
 
 namespace korvane {
@@ -66,6 +67,12 @@ LoadResult LoadCatalogue(AppState& state, const std::filesystem::path& gameDir) 
     }
     state.SpecLoaded = 1;
     return {true, {}};
+}
+
+LoadResult CheckCatalogue(const std::filesystem::path& gameDir) {
+    // The tables are large for a stack: a state of the check's own, on the heap.
+    const auto scratch = std::make_unique<AppState>();
+    return LoadCatalogue(*scratch, gameDir);
 }
 
 } // namespace korvane

@@ -22,4 +22,10 @@ namespace korvane {
 // all four files are read. Nothing is ever created or written.
 LoadResult LoadCatalogue(AppState& state, const std::filesystem::path& gameDir);
 
+// Whether LoadCatalogue would read the whole catalogue from gameDir: the four files are
+// read as the load reads them, into tables of the check's own, and the result is the
+// load's. For telling a game directory from any other folder before Korvane opens it;
+// nothing is created or written.
+LoadResult CheckCatalogue(const std::filesystem::path& gameDir);
+
 } // namespace korvane

@@ -50,6 +50,19 @@ int ItemReader::Get() {
 }
 
 std::optional<std::string> ItemReader::Next() {
+    // Players part the races' blocks with blank lines: a line that holds nothing, or
+    // only blanks and tabs, holds no item.
+    while (atLineStart_ && !atEnd_) {
+        while (IsBlank(Peek())) {
+            Get();
+        }
+        if (!IsLineEnd(Peek())) {
+            break;
+        }
+        if (Get() == '\r' && Peek() == '\n') {
+            Get();
+        }
+    }
     if (atEnd_ || Peek() == kEnd) {
         atEnd_ = true;
         return std::nullopt;
@@ -77,6 +90,7 @@ std::optional<std::string> ItemReader::Next() {
     if (separator == '\r' && Peek() == '\n') {
         Get();
     }
+    atLineStart_ = IsLineEnd(separator);
     if (IsLineEnd(separator) && Peek() == kEnd) {
         atEnd_ = true;
     }

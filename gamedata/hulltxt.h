@@ -14,8 +14,11 @@ namespace korvane {
 // Reads a text file as a stream of items. Items are separated by commas or line ends
 // (LF, CRLF or CR); blanks and tabs around an item are not part of it; a
 // double-quoted item may hold commas and blanks; an empty item between two separators
-// is empty text. A UTF-8 byte-order mark at the start is skipped, and a line end
-// right before the end of the file does not start another item.
+// is empty text. A blank line, one that holds nothing or only blanks and tabs before
+// its line end (or the end of the file), holds no item: players part the races' blocks
+// with them. A line with a comma or a quote on it is not blank. A UTF-8 byte-order mark
+// at the start is skipped, and a line end right before the end of the file does not
+// start another item.
 class ItemReader {
 public:
     explicit ItemReader(std::istream& in);
@@ -29,6 +32,7 @@ private:
 
     std::istream& in_;
     bool atEnd_ = false;
+    bool atLineStart_ = true; // no item yet on the line being read
 };
 
 // A hull-number item: empty text is 0; otherwise a whole decimal number with an

@@ -69,6 +69,7 @@ bool ReadTextRoster(AppState& state, const std::filesystem::path& gameDir, int r
 LoadResult LoadRaceHulls(AppState& state, const std::filesystem::path& gameDir, int race,
                          bool useHullTxt) {
     state.UseHullTxt = useHullTxt ? -1 : 0;
+    state.SelectedSlot = 0;
     const bool inRange = race >= 0 && race < kRaceCount;
     if (useHullTxt) {
         if (inRange && ReadTextRoster(state, gameDir, race)) {

@@ -26,12 +26,12 @@ inline constexpr std::array<std::string_view, kRaceCount> kRaceNames = {
 // r x 20 + s. From hull.txt (useHullTxt true): one block of 22 items per race in race
 // order, two ignored items and then twenty hull numbers.
 //
-// UseHullTxt is set (-1 or 0) before the file is opened. On failure (a missing or
-// unreadable file, one that ends before the race's twentieth number, a hull.txt
-// number that is not a whole number within -32768..32767, a race outside 0..10) the
-// result names the source in use, LoadFault::HullTxt or LoadFault::TrueHull; slots
-// filled before the failure keep their new values, the rest their old ones. The file
-// is closed in every case.
+// UseHullTxt is set (-1 or 0) and SelectedSlot cleared before the file is opened. On
+// failure (a missing or unreadable file, one that ends before the race's twentieth
+// number, a hull.txt number that is not a whole number within -32768..32767, a race
+// outside 0..10) the result names the source in use, LoadFault::HullTxt or
+// LoadFault::TrueHull; slots filled before the failure keep their new values, the rest
+// their old ones. The file is closed in every case.
 LoadResult LoadRaceHulls(AppState& state, const std::filesystem::path& gameDir, int race,
                          bool useHullTxt);
 

@@ -210,14 +210,6 @@ Verzeichnis dieses Programms.
 <context>
     <name>korvane::ui::Words</name>
     <message>
-        <source>1 cell</source>
-        <translation>1 Zelle</translation>
-    </message>
-    <message>
-        <source>%1 cells</source>
-        <translation>%1 Zellen</translation>
-    </message>
-    <message>
         <source>Tech %1, Mass %2, Crew %3, Fuel %4, Cargo %5, Engines %6, Beams %7, %8 %9; DUR %10, TRI %11, MOL %12, MC %13</source>
         <translation>Tech %1, Masse %2, Crew %3, Tank %4, Fracht %5, Antriebe %6, Strahler %7, %8 %9; DUR %10, TRI %11, MOL %12, MC %13</translation>
     </message>
@@ -231,11 +223,11 @@ Verzeichnis dieses Programms.
     </message>
     <message>
         <source>Error:  SPEC file not found.  This program must be run from your Winplan directory.</source>
-        <translation>Fehler:  SPEC-Datei nicht gefunden.  Dieses Programm muss in deinem Winplan-Verzeichnis laufen.</translation>
+        <translation>Fehler:  SPEC-Datei nicht gefunden.  Dieses Programm muss aus deinem Winplan-Verzeichnis gestartet werden.</translation>
     </message>
     <message>
         <source>Error:  TRUEHULL.DAT not found.  This program must be run from your WinPlan directory, or try checking the HULL.TXT box.</source>
-        <translation>Fehler:  TRUEHULL.DAT nicht gefunden.  Dieses Programm muss in deinem WinPlan-Verzeichnis laufen, oder kreuze das Kästchen HULL.TXT an.</translation>
+        <translation>Fehler:  TRUEHULL.DAT nicht gefunden.  Dieses Programm muss aus deinem WinPlan-Verzeichnis gestartet werden, oder kreuze das Kästchen HULL.TXT an.</translation>
     </message>
     <message>
         <source>Error:  HULL.TXT not found.  Make sure it is in the same directory as this program, or uncheck the HULL.TXT box.</source>
@@ -246,16 +238,12 @@ Verzeichnis dieses Programms.
         <translation>Es gibt keine Flotte %1.</translation>
     </message>
     <message>
-        <source>Not added: fleet %1 already holds %2 ships.</source>
-        <translation>Nicht hinzugefügt: Flotte %1 hat schon %2 Schiffe.</translation>
-    </message>
-    <message>
         <source>Nothing pasted: line %1 is empty; there is no ship to paste.</source>
         <translation>Nichts eingefügt: Zeile %1 ist leer; es gibt kein Schiff zum Einfügen.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 begins neither a copied fleet nor a copied ship.</source>
-        <translation>Nichts eingefügt: Zeile %1 beginnt weder eine kopierte Flotte noch ein kopiertes Schiff.</translation>
+        <translation>Nichts eingefügt: Mit Zeile %1 beginnt weder eine kopierte Flotte noch ein kopiertes Schiff.</translation>
     </message>
     <message>
         <source>Nothing pasted: the fleet at line %1 holds no ship.</source>
@@ -283,7 +271,7 @@ Verzeichnis dieses Programms.
     </message>
     <message>
         <source>Nothing pasted: line %1: the name&apos;s quotation marks do not close it.</source>
-        <translation>Nichts eingefügt: Zeile %1: Die Anführungszeichen des Namens schließen nicht.</translation>
+        <translation>Nichts eingefügt: Zeile %1: Das Anführungszeichen vor dem Namen wird nicht geschlossen.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1: the name holds a character a hull&apos;s name cannot.</source>
@@ -298,10 +286,6 @@ Verzeichnis dieses Programms.
         <translation>Nichts eingefügt: Zeile %1 überschreitet die %2 KiB, die das Einfügen liest; Kopien sind kürzer.</translation>
     </message>
     <message>
-        <source>Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %4 ships.</source>
-        <translation>Nichts eingefügt: Zeile %1 wäre Schiff %2 von Flotte %3; eine Flotte fasst %4 Schiffe.</translation>
-    </message>
-    <message>
         <source>Nothing pasted: there is no fleet %1.</source>
         <translation>Nichts eingefügt: Es gibt keine Flotte %1.</translation>
     </message>
@@ -312,18 +296,6 @@ Verzeichnis dieses Programms.
     <message>
         <source>Delete %1 from Fleet %2</source>
         <translation>Löschen von %1 aus Flotte %2</translation>
-    </message>
-    <message>
-        <source>Paste of 1 ship into Fleet %1</source>
-        <translation>Einfügen von 1 Schiff in Flotte %1</translation>
-    </message>
-    <message>
-        <source>Paste of %1 ships into Fleet %2</source>
-        <translation>Einfügen von %1 Schiffen in Flotte %2</translation>
-    </message>
-    <message>
-        <source>Fleet %1 ships: %2, total %3</source>
-        <translation>Flotte %1, Schiffe: %2, Summe %3</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -379,11 +351,7 @@ Verzeichnis dieses Programms.
     </message>
     <message>
         <source>Not added: each cost must be from %1 to %2.</source>
-        <translation>Nicht hinzugefügt: Kosten nur von %1 bis %2.</translation>
-    </message>
-    <message>
-        <source>Nothing pasted: line %1: the name is longer than %2 characters.</source>
-        <translation>Nichts eingefügt: Zeile %1: Der Name ist länger als %2 Zeichen.</translation>
+        <translation>Nicht hinzugefügt: je Wert nur %1 bis %2.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1: the %2 cost does not fit a fleet entry (%3 to %4).</source>
@@ -397,13 +365,54 @@ Verzeichnis dieses Programms.
         <source>Deleted %1 from Fleet %2. %3</source>
         <translation>%1 aus Flotte %2 gelöscht. %3</translation>
     </message>
-    <message>
-        <source>Pasted 1 ship into Fleet %1. %2</source>
-        <translation>1 Schiff in Flotte %1 eingefügt. %2</translation>
+    <message numerus="yes">
+        <source>%n cell(s)</source>
+        <translation>
+            <numerusform>%n Zelle</numerusform>
+            <numerusform>%n Zellen</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Pasted %1 ships into Fleet %2. %3</source>
-        <translation>%1 Schiffe in Flotte %2 eingefügt. %3</translation>
+    <message numerus="yes">
+        <source>Paste of %n ship(s) into Fleet %1</source>
+        <translation>
+            <numerusform>Einfügen von %n Schiff in Flotte %1</numerusform>
+            <numerusform>Einfügen von %n Schiffen in Flotte %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added: fleet %1 already holds %n ship(s).</source>
+        <translation>
+            <numerusform>Nicht hinzugefügt: Flotte %1 hat schon %n Schiff.</numerusform>
+            <numerusform>Nicht hinzugefügt: Flotte %1 hat schon %n Schiffe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing pasted: line %1: the name is longer than %n character(s).</source>
+        <translation>
+            <numerusform>Nichts eingefügt: Zeile %1: Der Name ist länger als %n Zeichen.</numerusform>
+            <numerusform>Nichts eingefügt: Zeile %1: Der Name ist länger als %n Zeichen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %n ship(s).</source>
+        <translation>
+            <numerusform>Nichts eingefügt: Zeile %1 wäre Schiff %2 von Flotte %3; eine Flotte fasst %n Schiff.</numerusform>
+            <numerusform>Nichts eingefügt: Zeile %1 wäre Schiff %2 von Flotte %3; eine Flotte fasst %n Schiffe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fleet %1 ships: %n, total %2</source>
+        <translation>
+            <numerusform>Flotte %1, Schiffe: %n, Summe %2</numerusform>
+            <numerusform>Flotte %1, Schiffe: %n, Summe %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n ship(s) into Fleet %1. %2</source>
+        <translation>
+            <numerusform>%n Schiff in Flotte %1 eingefügt. %2</numerusform>
+            <numerusform>%n Schiffe in Flotte %1 eingefügt. %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>If Korvane ends now, %n ship(s) in your fleets will be gone:</source>
@@ -442,6 +451,41 @@ Verzeichnis dieses Programms.
     <message>
         <source>%1 %2 total</source>
         <translation>Summe %2, %1</translation>
+    </message>
+    <message>
+        <source>Not added: the SPEC files did not load.</source>
+        <translation>Nicht hinzugefügt: SPEC-Dateien nicht geladen.</translation>
+    </message>
+    <message>
+        <source>Not copied: the SPEC files did not load.</source>
+        <translation>Nicht kopiert: SPEC-Dateien nicht geladen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added to Fleet %1: %n ship(s)</source>
+        <translation>
+            <numerusform>Zu Flotte %1 hinzugefügt: %n&#xa0;Schiff</numerusform>
+            <numerusform>Zu Flotte %1 hinzugefügt: %n&#xa0;Schiffe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>Add to Fleet %1</source>
+        <translation>Hinzufügen zu Flotte %1</translation>
+    </message>
+    <message>
+        <source>Delete from Fleet %1</source>
+        <translation>Löschen aus Flotte %1</translation>
+    </message>
+    <message>
+        <source>Paste into Fleet %1</source>
+        <translation>Einfügen in Flotte %1</translation>
     </message>
 </context>
 <context>
@@ -568,7 +612,7 @@ Verzeichnis dieses Programms.
     </message>
     <message>
         <source>Add to Fleet %1</source>
-        <translation>In Flotte %1</translation>
+        <translation>Zu Flotte %1</translation>
     </message>
     <message>
         <source>Adds the ship as priced to Fleet %1</source>
@@ -662,6 +706,22 @@ Verzeichnis dieses Programms.
         <source>BMP not found</source>
         <translation>BMP nicht gefunden</translation>
     </message>
+    <message>
+        <source>DUR:</source>
+        <translation>DUR:</translation>
+    </message>
+    <message>
+        <source>TRI:</source>
+        <translation>TRI:</translation>
+    </message>
+    <message>
+        <source>MOL:</source>
+        <translation>MOL:</translation>
+    </message>
+    <message>
+        <source>MC:</source>
+        <translation>MC:</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmHullList</name>
@@ -671,7 +731,7 @@ Verzeichnis dieses Programms.
     </message>
     <message>
         <source>Hull to build</source>
-        <translation>Rumpf zum Bauen</translation>
+        <translation>Zu bauender Rumpf</translation>
     </message>
     <message>
         <source>The hulls this race builds; Space or Return opens the current one to fit it out</source>
@@ -687,7 +747,7 @@ Verzeichnis dieses Programms.
     </message>
     <message>
         <source>%1 hull to build</source>
-        <translation>%1: Rumpf zum Bauen</translation>
+        <translation>%1: zu bauender Rumpf</translation>
     </message>
 </context>
 </TS>

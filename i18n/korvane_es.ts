@@ -36,9 +36,8 @@ which game directory to open; this is what &quot;Korvane&quot; in the Start menu
         <translation>Uso: korvane-launch [CARPETA-DEL-JUEGO]
      korvane-launch --help | --version
 
-Inicia korvane.exe en CARPETA-DEL-JUEGO. Sin ella, pregunta con un selector de
-carpetas qué carpeta del juego abrir; es lo que inicia la entrada «Korvane» del
-menú Inicio.
+Inicia korvane.exe en CARPETA-DEL-JUEGO. Sin ella, pregunta cuál abrir en un
+selector de carpetas; es lo que inicia la entrada «Korvane» del menú Inicio.
 
 </translation>
     </message>
@@ -61,9 +60,8 @@ game directory to open; this is what the desktop&apos;s menu entry starts.
         <translation>Uso: korvane-launch [CARPETA-DEL-JUEGO]
      korvane-launch --help | --version
 
-Inicia korvane en CARPETA-DEL-JUEGO. Sin ella, pregunta con un selector de
-carpetas qué carpeta del juego abrir; es lo que inicia la entrada del menú del
-escritorio.
+Inicia korvane en CARPETA-DEL-JUEGO. Sin ella, pregunta cuál abrir en un
+selector de carpetas; es lo que inicia la entrada del menú del escritorio.
 
 </translation>
     </message>
@@ -210,14 +208,6 @@ carpeta de este programa.
 <context>
     <name>korvane::ui::Words</name>
     <message>
-        <source>1 cell</source>
-        <translation>1 celda</translation>
-    </message>
-    <message>
-        <source>%1 cells</source>
-        <translation>%1 celdas</translation>
-    </message>
-    <message>
         <source>Tech %1, Mass %2, Crew %3, Fuel %4, Cargo %5, Engines %6, Beams %7, %8 %9; DUR %10, TRI %11, MOL %12, MC %13</source>
         <translation>Tec. %1, Masa %2, Tripulación %3, Tanque %4, Carga %5, Motores %6, Rayos %7, %8 %9; DUR %10, TRI %11, MOL %12, MC %13</translation>
     </message>
@@ -244,10 +234,6 @@ carpeta de este programa.
     <message>
         <source>There is no fleet %1.</source>
         <translation>No existe la Flota %1.</translation>
-    </message>
-    <message>
-        <source>Not added: fleet %1 already holds %2 ships.</source>
-        <translation>No se ha añadido: la Flota %1 ya tiene %2 naves.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 is empty; there is no ship to paste.</source>
@@ -295,11 +281,7 @@ carpeta de este programa.
     </message>
     <message>
         <source>Nothing pasted: line %1 runs past the %2 KiB a paste reads; a copied fleet or ship is far shorter.</source>
-        <translation>No se ha pegado nada: la línea %1 supera los %2 KiB que se leen; una copia es mucho más corta.</translation>
-    </message>
-    <message>
-        <source>Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %4 ships.</source>
-        <translation>No se ha pegado nada: la línea %1 sería la nave %2 de la Flota %3; una flota admite %4 naves.</translation>
+        <translation>No se ha pegado nada: la línea %1 supera los %2 KiB que lee el pegado; una copia es mucho más corta.</translation>
     </message>
     <message>
         <source>Nothing pasted: there is no fleet %1.</source>
@@ -312,18 +294,6 @@ carpeta de este programa.
     <message>
         <source>Delete %1 from Fleet %2</source>
         <translation>borrar %1 de la Flota %2</translation>
-    </message>
-    <message>
-        <source>Paste of 1 ship into Fleet %1</source>
-        <translation>pegar 1 nave en la Flota %1</translation>
-    </message>
-    <message>
-        <source>Paste of %1 ships into Fleet %2</source>
-        <translation>pegar %1 naves en la Flota %2</translation>
-    </message>
-    <message>
-        <source>Fleet %1 ships: %2, total %3</source>
-        <translation>Flota %1, naves: %2, total %3</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -343,11 +313,11 @@ carpeta de este programa.
     </message>
     <message>
         <source>Undone: %1. %2</source>
-        <translation>Deshecho: %1. %2</translation>
+        <translation>Se ha deshecho: %1. %2</translation>
     </message>
     <message>
         <source>Redone: %1. %2</source>
-        <translation>Rehecho: %1. %2</translation>
+        <translation>Se ha rehecho: %1. %2</translation>
     </message>
     <message>
         <source>DUR %1, TRI %2, MOL %3, MC %4</source>
@@ -382,10 +352,6 @@ carpeta de este programa.
         <translation>No se ha añadido: costes solo de %1 a %2.</translation>
     </message>
     <message>
-        <source>Nothing pasted: line %1: the name is longer than %2 characters.</source>
-        <translation>No se ha pegado nada: línea %1: el nombre tiene más de %2 caracteres.</translation>
-    </message>
-    <message>
         <source>Nothing pasted: line %1: the %2 cost does not fit a fleet entry (%3 to %4).</source>
         <translation>No se ha pegado nada: línea %1: el coste en %2 no cabe en una entrada de flota (%3 a %4).</translation>
     </message>
@@ -397,13 +363,54 @@ carpeta de este programa.
         <source>Deleted %1 from Fleet %2. %3</source>
         <translation>Se ha borrado %1 de la Flota %2. %3</translation>
     </message>
-    <message>
-        <source>Pasted 1 ship into Fleet %1. %2</source>
-        <translation>Se ha pegado 1 nave en la Flota %1. %2</translation>
+    <message numerus="yes">
+        <source>%n cell(s)</source>
+        <translation>
+            <numerusform>%n celda</numerusform>
+            <numerusform>%n celdas</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Pasted %1 ships into Fleet %2. %3</source>
-        <translation>Se han pegado %1 naves en la Flota %2. %3</translation>
+    <message numerus="yes">
+        <source>Paste of %n ship(s) into Fleet %1</source>
+        <translation>
+            <numerusform>pegar %n nave en la Flota %1</numerusform>
+            <numerusform>pegar %n naves en la Flota %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added: fleet %1 already holds %n ship(s).</source>
+        <translation>
+            <numerusform>No se ha añadido: la Flota %1 ya tiene %n nave.</numerusform>
+            <numerusform>No se ha añadido: la Flota %1 ya tiene %n naves.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing pasted: line %1: the name is longer than %n character(s).</source>
+        <translation>
+            <numerusform>No se ha pegado nada: línea %1: el nombre tiene más de %n carácter.</numerusform>
+            <numerusform>No se ha pegado nada: línea %1: el nombre tiene más de %n caracteres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %n ship(s).</source>
+        <translation>
+            <numerusform>No se ha pegado nada: la línea %1 sería la nave %2 de la Flota %3; una flota admite como máximo %n nave.</numerusform>
+            <numerusform>No se ha pegado nada: la línea %1 sería la nave %2 de la Flota %3; una flota admite como máximo %n naves.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fleet %1 ships: %n, total %2</source>
+        <translation>
+            <numerusform>Flota %1, naves: %n, total %2</numerusform>
+            <numerusform>Flota %1, naves: %n, total %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n ship(s) into Fleet %1. %2</source>
+        <translation>
+            <numerusform>Se ha pegado %n nave en la Flota %1. %2</numerusform>
+            <numerusform>Se han pegado %n naves en la Flota %1. %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>If Korvane ends now, %n ship(s) in your fleets will be gone:</source>
@@ -442,6 +449,41 @@ carpeta de este programa.
     <message>
         <source>%1 %2 total</source>
         <translation>%1: total %2</translation>
+    </message>
+    <message>
+        <source>Not added: the SPEC files did not load.</source>
+        <translation>No añadido: archivos SPEC sin cargar.</translation>
+    </message>
+    <message>
+        <source>Not copied: the SPEC files did not load.</source>
+        <translation>No copiado: archivos SPEC sin cargar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added to Fleet %1: %n ship(s)</source>
+        <translation>
+            <numerusform>Añadido a la Flota %1: %n&#xa0;nave</numerusform>
+            <numerusform>Añadido a la Flota %1: %n&#xa0;naves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Deshecho: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rehecho: %1</translation>
+    </message>
+    <message>
+        <source>Add to Fleet %1</source>
+        <translation>añadir a la Flota %1</translation>
+    </message>
+    <message>
+        <source>Delete from Fleet %1</source>
+        <translation>borrar de la Flota %1</translation>
+    </message>
+    <message>
+        <source>Paste into Fleet %1</source>
+        <translation>pegar en la Flota %1</translation>
     </message>
 </context>
 <context>
@@ -661,6 +703,22 @@ carpeta de este programa.
     <message>
         <source>BMP not found</source>
         <translation>BMP no encontrado</translation>
+    </message>
+    <message>
+        <source>DUR:</source>
+        <translation>DUR:</translation>
+    </message>
+    <message>
+        <source>TRI:</source>
+        <translation>TRI:</translation>
+    </message>
+    <message>
+        <source>MOL:</source>
+        <translation>MOL:</translation>
+    </message>
+    <message>
+        <source>MC:</source>
+        <translation>MC:</translation>
     </message>
 </context>
 <context>

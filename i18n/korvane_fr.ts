@@ -89,7 +89,7 @@ engspec.dat), its hull roster (truehull.dat, or hull.txt) and the hull pictures
 
 Calcule le coût des vaisseaux d&apos;un jeu de stratégie spatiale. Lancez-le, sans
 argument, dans le dossier du jeu&#xa0;: il y lit le catalogue du jeu (hullspec.dat,
-beamspec.dat, torpspec.dat, engspec.dat), la liste des coques (truehull.dat, ou
+beamspec.dat, torpspec.dat, engspec.dat), la liste des coques (truehull.dat ou
 hull.txt) et les images des coques (BMP/VPL&lt;numéro&gt;.BMP), et n&apos;écrit rien.
 
 </translation>
@@ -209,14 +209,6 @@ dossier de ce programme.
 <context>
     <name>korvane::ui::Words</name>
     <message>
-        <source>1 cell</source>
-        <translation>1 cellule</translation>
-    </message>
-    <message>
-        <source>%1 cells</source>
-        <translation>%1 cellules</translation>
-    </message>
-    <message>
         <source>Tech %1, Mass %2, Crew %3, Fuel %4, Cargo %5, Engines %6, Beams %7, %8 %9; DUR %10, TRI %11, MOL %12, MC %13</source>
         <translation>Tech %1, Masse %2, Équipage %3, Carburant %4, Fret %5, Moteurs %6, Rayons %7, %8 %9&#xa0;; DUR %10, TRI %11, MOL %12, MC %13</translation>
     </message>
@@ -243,10 +235,6 @@ dossier de ce programme.
     <message>
         <source>There is no fleet %1.</source>
         <translation>Il n&apos;y a pas de flotte %1.</translation>
-    </message>
-    <message>
-        <source>Not added: fleet %1 already holds %2 ships.</source>
-        <translation>Non ajouté&#xa0;: la flotte %1 compte déjà %2 vaisseaux.</translation>
     </message>
     <message>
         <source>Nothing pasted: line %1 is empty; there is no ship to paste.</source>
@@ -294,11 +282,7 @@ dossier de ce programme.
     </message>
     <message>
         <source>Nothing pasted: line %1 runs past the %2 KiB a paste reads; a copied fleet or ship is far shorter.</source>
-        <translation>Collage impossible&#xa0;: la ligne %1 dépasse les %2 Kio lus&#xa0;; une copie est bien plus courte.</translation>
-    </message>
-    <message>
-        <source>Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %4 ships.</source>
-        <translation>Collage impossible&#xa0;: la ligne %1 serait le vaisseau %2 de la flotte %3&#xa0;; une flotte contient au plus %4 vaisseaux.</translation>
+        <translation>Collage impossible&#xa0;: la ligne %1 dépasse les %2 Kio qu&apos;un collage peut lire&#xa0;; une copie est bien plus courte.</translation>
     </message>
     <message>
         <source>Nothing pasted: there is no fleet %1.</source>
@@ -306,23 +290,11 @@ dossier de ce programme.
     </message>
     <message>
         <source>Add %1 to Fleet %2</source>
-        <translation>Ajout de %1 à la flotte %2</translation>
+        <translation>ajout de %1 à la flotte %2</translation>
     </message>
     <message>
         <source>Delete %1 from Fleet %2</source>
-        <translation>Suppression de %1 de la flotte %2</translation>
-    </message>
-    <message>
-        <source>Paste of 1 ship into Fleet %1</source>
-        <translation>Collage d&apos;un vaisseau dans la flotte %1</translation>
-    </message>
-    <message>
-        <source>Paste of %1 ships into Fleet %2</source>
-        <translation>Collage de %1 vaisseaux dans la flotte %2</translation>
-    </message>
-    <message>
-        <source>Fleet %1 ships: %2, total %3</source>
-        <translation>Flotte %1, vaisseaux&#xa0;: %2, total %3</translation>
+        <translation>suppression de %1 de la flotte %2</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -381,10 +353,6 @@ dossier de ce programme.
         <translation>Non ajouté&#xa0;: coûts limités de %1 à %2.</translation>
     </message>
     <message>
-        <source>Nothing pasted: line %1: the name is longer than %2 characters.</source>
-        <translation>Collage impossible&#xa0;: ligne %1&#xa0;: le nom dépasse %2 caractères.</translation>
-    </message>
-    <message>
         <source>Nothing pasted: line %1: the %2 cost does not fit a fleet entry (%3 to %4).</source>
         <translation>Collage impossible&#xa0;: ligne %1&#xa0;: le coût en %2 ne tient pas dans une entrée de flotte (%3 à %4).</translation>
     </message>
@@ -396,13 +364,54 @@ dossier de ce programme.
         <source>Deleted %1 from Fleet %2. %3</source>
         <translation>%1 supprimé de la flotte %2. %3</translation>
     </message>
-    <message>
-        <source>Pasted 1 ship into Fleet %1. %2</source>
-        <translation>1 vaisseau collé dans la flotte %1. %2</translation>
+    <message numerus="yes">
+        <source>%n cell(s)</source>
+        <translation>
+            <numerusform>%n cellule</numerusform>
+            <numerusform>%n cellules</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Pasted %1 ships into Fleet %2. %3</source>
-        <translation>%1 vaisseaux collés dans la flotte %2. %3</translation>
+    <message numerus="yes">
+        <source>Paste of %n ship(s) into Fleet %1</source>
+        <translation>
+            <numerusform>collage de %n vaisseau dans la flotte %1</numerusform>
+            <numerusform>collage de %n vaisseaux dans la flotte %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not added: fleet %1 already holds %n ship(s).</source>
+        <translation>
+            <numerusform>Non ajouté&#xa0;: la flotte %1 compte déjà %n vaisseau.</numerusform>
+            <numerusform>Non ajouté&#xa0;: la flotte %1 compte déjà %n vaisseaux.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing pasted: line %1: the name is longer than %n character(s).</source>
+        <translation>
+            <numerusform>Collage impossible&#xa0;: ligne %1&#xa0;: le nom dépasse %n caractère.</numerusform>
+            <numerusform>Collage impossible&#xa0;: ligne %1&#xa0;: le nom dépasse %n caractères.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %n ship(s).</source>
+        <translation>
+            <numerusform>Collage impossible&#xa0;: la ligne %1 serait le vaisseau %2 de la flotte %3&#xa0;; une flotte contient au plus %n vaisseau.</numerusform>
+            <numerusform>Collage impossible&#xa0;: la ligne %1 serait le vaisseau %2 de la flotte %3&#xa0;; une flotte contient au plus %n vaisseaux.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fleet %1 ships: %n, total %2</source>
+        <translation>
+            <numerusform>Flotte %1, vaisseaux&#xa0;: %n, total %2</numerusform>
+            <numerusform>Flotte %1, vaisseaux&#xa0;: %n, total %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n ship(s) into Fleet %1. %2</source>
+        <translation>
+            <numerusform>%n vaisseau collé dans la flotte %1. %2</numerusform>
+            <numerusform>%n vaisseaux collés dans la flotte %1. %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>If Korvane ends now, %n ship(s) in your fleets will be gone:</source>
@@ -441,6 +450,41 @@ dossier de ce programme.
     <message>
         <source>%1 %2 total</source>
         <translation>%1&#xa0;: total en %2</translation>
+    </message>
+    <message>
+        <source>Not added: the SPEC files did not load.</source>
+        <translation>Non ajouté&#xa0;: fichiers SPEC non lus.</translation>
+    </message>
+    <message>
+        <source>Not copied: the SPEC files did not load.</source>
+        <translation>Non copié&#xa0;: fichiers SPEC non lus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added to Fleet %1: %n ship(s)</source>
+        <translation>
+            <numerusform>Ajouté à la flotte %1&#xa0;: %n&#xa0;vaisseau</numerusform>
+            <numerusform>Ajouté à la flotte %1&#xa0;: %n&#xa0;vaisseaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annulé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rétabli&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Add to Fleet %1</source>
+        <translation>Ajout à la flotte %1</translation>
+    </message>
+    <message>
+        <source>Delete from Fleet %1</source>
+        <translation>Suppression de la flotte %1</translation>
+    </message>
+    <message>
+        <source>Paste into Fleet %1</source>
+        <translation>Collage dans la flotte %1</translation>
     </message>
 </context>
 <context>
@@ -495,7 +539,7 @@ dossier de ce programme.
     </message>
     <message>
         <source>Kill:</source>
-        <translation>Létalité</translation>
+        <translation>Létalité&#xa0;:</translation>
     </message>
     <message>
         <source>Beam kill power</source>
@@ -503,7 +547,7 @@ dossier de ce programme.
     </message>
     <message>
         <source>Destroy:</source>
-        <translation>Dégâts</translation>
+        <translation>Dégâts&#xa0;:</translation>
     </message>
     <message>
         <source>Beam destroy power</source>
@@ -660,6 +704,22 @@ dossier de ce programme.
     <message>
         <source>BMP not found</source>
         <translation>BMP introuvable</translation>
+    </message>
+    <message>
+        <source>DUR:</source>
+        <translation>DUR&#xa0;:</translation>
+    </message>
+    <message>
+        <source>TRI:</source>
+        <translation>TRI&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MOL:</source>
+        <translation>MOL&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MC:</source>
+        <translation>MC&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -57,10 +57,11 @@ QString ChooseLanguage(const QStringList& preferred) {
 
 QString InstallTranslations(QCoreApplication& app, const QStringList& preferred) {
     const QString language = ChooseLanguage(preferred);
+    Install(app, "korvane_" + language, {":/i18n"});
+    // English needs no more: its translation holds only the counted sentences' forms.
     if (language == kEnglish) {
         return language;
     }
-    Install(app, "korvane_" + language, {":/i18n"});
     // Qt's standard texts (a context menu's entries, a message box's buttons, the
     // file dialog): beside the program, as the Windows package has them, or where Qt
     // keeps its translations.

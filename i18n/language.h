@@ -24,8 +24,9 @@ QStringList Languages();
 QString ChooseLanguage(const QStringList& preferred);
 
 // Installs into app the translations of ChooseLanguage(preferred): Korvane's own and,
-// where found, Qt's own for its standard texts. Returns the language chosen. Installs
-// nothing for English, whose texts are the program's own.
+// where found, Qt's own for its standard texts. Returns the language chosen. For English,
+// whose texts are the program's own, only Korvane's English translation, which gives its
+// counted sentences their singular and plural ("1 ship", "2 ships").
 QString InstallTranslations(QCoreApplication& app,
                             const QStringList& preferred = QLocale::system().uiLanguages());
 

@@ -72,11 +72,18 @@ TEST_P(CatalogueDamage, FailsWithTheSpecSentence) {
     } else {
         dir.CutTo(d.file, d.keep);
     }
+    const auto before = dir.Listing();
     AppState state;
     const LoadResult result = LoadCatalogue(state, dir.path());
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.fault, LoadFault::Spec);
     EXPECT_EQ(state.SpecLoaded, 0);
+
+    // The check before a game directory is opened refuses it just the same.
+    const LoadResult checked = CheckCatalogue(dir.path());
+    EXPECT_FALSE(checked.ok);
+    EXPECT_EQ(checked.fault, LoadFault::Spec);
+    EXPECT_EQ(dir.Listing(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,6 +97,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"engspec_missing", "engspec.dat", UINTMAX_MAX},
                       Damage{"engspec_one_byte_short", "engspec.dat", 9 * 66 - 1}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST(Catalogue, TheCheckTakesWhatTheLoadTakes) {
+    GameDir whole;
+    EXPECT_TRUE(CheckCatalogue(whole.path()).ok);
+    GameDir renamed;
+    std::filesystem::rename(renamed / "beamspec.dat", renamed / "BEAMSPEC.DAT");
+    const auto before = renamed.Listing();
+    EXPECT_TRUE(CheckCatalogue(renamed.path()).ok);
+    EXPECT_EQ(renamed.Listing(), before);
+    GameDir empty(sample::SampleGame(), false);
+    EXPECT_EQ(CheckCatalogue(empty.path()).fault, LoadFault::Spec);
+}
 
 TEST(Catalogue, ShortFileKeepsTheRecordsItHolds) {
     GameDir dir;

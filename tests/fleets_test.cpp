@@ -11,9 +11,10 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-// A state whose hulls 1..3 are named A, B, C.
+// A state whose hulls 1..3 are named A, B, C, as after a catalogue load.
 AppState ThreeHulls() {
     AppState state;
+    state.SpecLoaded = 1;
     state.HullTable[0].Name = "A";
     state.HullTable[1].Name = "B";
     state.HullTable[2].Name = "C";
@@ -156,6 +157,30 @@ TEST(Fleets, AFullFleetRefusesTheFiftyFirstShip) {
     EXPECT_EQ(state.FleetCount, before.FleetCount);
     EXPECT_EQ(FleetTotals(state, 1), (ShipCost{50, 50, 50, 50}));
     EXPECT_TRUE(AddToFleet(state, 2, {2, 2, 2, 2}).added);
+}
+
+// Until a catalogue load has run to its end the tables may be empty or partly read: a
+// ship priced from them is refused, and neither the fleets nor their history change
+// (an add would end what Redo could make again).
+TEST(Fleets, NothingIsAddedWhileTheCatalogueHasNotLoaded) {
+    for (const std::int16_t flag : {0, -1, 2}) {
+        SCOPED_TRACE("SpecLoaded " + std::to_string(flag));
+        AppState state;
+        ASSERT_TRUE(FleetTwoOfABC(state));
+        ASSERT_TRUE(UndoFleetChange(state));
+        state.SpecLoaded = flag;
+        const AppState before = state;
+        for (const int fleet : {1, 2, 3}) {
+            const AddResult result = AddToFleet(state, fleet, {1, 1, 1, 1});
+            EXPECT_FALSE(result.added);
+            EXPECT_EQ(result.refusal, AddRefusal::NoCatalogue);
+        }
+        EXPECT_EQ(state.FleetCount, before.FleetCount);
+        EXPECT_EQ(FleetListing(state, 2), (Names{"A", "B"}));
+        EXPECT_EQ(state.History.Done, before.History.Done);
+        EXPECT_EQ(state.History.Undone, before.History.Undone);
+        EXPECT_EQ(AddToFleet(state, 4, {1, 1, 1, 1}).refusal, AddRefusal::NoSuchFleet);
+    }
 }
 
 TEST(Fleets, ACostThatDoesNotFitSixteenBitsIsRefused) {

@@ -40,6 +40,7 @@ FleetShip Ship(int n) {
 
 AppState NamedHulls() {
     AppState state;
+    state.SpecLoaded = 1; // as after a catalogue load: the fleets take ships
     for (int n = 1; n <= kHullCount; ++n) {
         state.HullTable[static_cast<std::size_t>(n - 1)].Name = Ship(n).Name;
     }

@@ -178,12 +178,71 @@ TEST(HullTxtItems, SeparatorsQuotesAndBlanks) {
     }
 }
 
+// A blank line, empty or only blanks and tabs, holds no item, whatever its line end; a
+// line with a comma or a quote on it is not blank.
+TEST(HullTxtItems, BlankLinesHoldNoItem) {
+    using V = std::vector<std::string>;
+    const std::vector<std::pair<std::string, V>> cases = {
+        {"1\n\n2", V{"1", "2"}},
+        {"1\r\n\r\n\r\n2\r\n", V{"1", "2"}},
+        {"1\r\r2\r", V{"1", "2"}},
+        {"1\n \t \n\t\n2", V{"1", "2"}},
+        {"\xEF\xBB\xBF\n  \n1", V{"1"}},
+        {"1\n\n  ", V{"1"}},
+        {"\n\r\n \n", V{}},
+        {"1\n,\n2", V{"1", "", "", "2"}},
+        {"1\n \"\" \n2", V{"1", "", "2"}},
+        {"1,\n\n2", V{"1", "", "2"}},
+        {"\"a\n\nb\"\n\n3", V{"a\n\nb", "3"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(Items(text), expected) << text;
+    }
+}
+
 TEST(HullTxtItems, HullNumbers) {
     EXPECT_EQ(ParseHullNumber(""), 0);
     EXPECT_EQ(ParseHullNumber("-32768"), -32768);
     EXPECT_EQ(ParseHullNumber("+32767"), 32767);
     EXPECT_EQ(ParseHullNumber("007"), 7);
     EXPECT_EQ(ParseHullNumber("7 7"), std::nullopt);
+}
+
+// hull.txt as players write it, its blocks parted by blank lines (and one between a
+// block's two leading items and its numbers): every race gets its own hulls.
+TEST(Roster, HullTxtBlocksPartedByBlankLines) {
+    std::string text = sample::HullTxtFile(Counting());
+    for (std::size_t at = text.find("\r\n\"Race "); at != std::string::npos;
+         at = text.find("\r\n\"Race ", at + 12)) {
+        text.insert(at + 2, "\r\n \t\r\n");
+    }
+    text.insert(0, "\r\n");
+    const auto first = text.find(", 1\r\n") + 3;
+    text.insert(first, "\r\n");
+    GameDir dir;
+    dir.Write("hull.txt", text);
+    for (int race = 0; race < kRaceCount; ++race) {
+        AppState state;
+        ASSERT_TRUE(LoadRaceHulls(state, dir.path(), race, true).ok) << kRaceNames[race];
+        EXPECT_EQ(state.RaceHulls, RaceSlots(race)) << kRaceNames[race];
+    }
+}
+
+// Blank lines make no file whole that is not: one without the race's twenty numbers
+// still fails with the hull.txt sentence.
+TEST(Roster, HullTxtShortOfNumbersFailsWhateverItsBlankLines) {
+    std::string text = "a,b";
+    for (int i = 1; i <= 19; ++i) {
+        text += "\n\n" + std::to_string(i);
+    }
+    for (const std::string& file : {std::string("\n \n\r\n"), text + "\n\n\n"}) {
+        GameDir dir;
+        dir.Write("hull.txt", file);
+        AppState state;
+        const LoadResult result = LoadRaceHulls(state, dir.path(), 0, true);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.fault, LoadFault::HullTxt);
+    }
 }
 
 TEST(Roster, HullTxtWithCrLfQuotesAndByteOrderMark) {

@@ -4,9 +4,10 @@
 // The translations in i18n/ are whole and in step with the code: lupdate, reading the
 // sources as the project reads them, changes none of them (no text the code has is
 // missing, none the code lost is kept); lrelease finds nothing unfinished; each
-// translation keeps the placeholders of its English text; and each language keeps the
-// words its terms (i18n/terms_<code>.md) name for the game's things, in its translations,
-// the desktop entry and the metainfo.
+// translation keeps the placeholders of its English text; each counted sentence has as
+// many forms as its language counts with (English too, whose translation holds those
+// sentences alone); and each language keeps the words its terms (i18n/terms_<code>.md)
+// name for the game's things, in its translations, the desktop entry and the metainfo.
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -46,9 +47,16 @@ QStringList LupdateArguments() {
 }
 
 // A message of a .ts file, apart from the form lupdate writes, which its releases change.
+// A counted sentence ("%n ship(s)") has its forms, one for each way its language counts,
+// in place of a translation.
 struct Message {
     QString context, source, translation, type; // type: "unfinished", or none
+    QStringList forms;
     friend bool operator==(const Message&, const Message&) = default;
+
+    bool counted() const { return source.contains("%n"); }
+    // Its translation, or each of its forms.
+    QStringList texts() const { return counted() ? forms : QStringList{translation}; }
 };
 
 // The messages of a .ts file, in the file's order; a message naming why when it cannot
@@ -73,8 +81,21 @@ QList<Message> Messages(const QString& path) {
             // A counted sentence ("%n ship(s)") holds a form for each way its language
             // counts: here one a line.
             const QString type = ts.attributes().value("type").toString();
-            messages.append({context, source,
-                             ts.readElementText(QXmlStreamReader::IncludeChildElements), type});
+            Message m{context, source, {}, type, {}};
+            while (ts.readNext() != QXmlStreamReader::EndElement || ts.name() != u"translation") {
+                if (ts.atEnd()) {
+                    break;
+                }
+                if (ts.isCharacters()) {
+                    m.translation += ts.text();
+                } else if (ts.isStartElement() && ts.name() == u"numerusform") {
+                    m.forms << ts.readElementText();
+                }
+            }
+            if (!m.forms.isEmpty()) {
+                m.translation.clear();
+            }
+            messages.append(m);
         }
     }
     if (ts.hasError()) {
@@ -144,7 +165,9 @@ struct Said {
 QList<Said> Texts(const QString& language) {
     QList<Said> texts;
     for (const Message& m : Messages(TsFile(language))) {
-        texts.append({"korvane_" + language + ".ts", m.translation});
+        for (const QString& text : m.texts()) {
+            texts.append({"korvane_" + language + ".ts", text});
+        }
     }
     QFile entry(kSourceDir + "/desktop/korvane.desktop");
     if (entry.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -178,21 +201,49 @@ QSet<QString> Placeholders(const QString& text) {
     return found;
 }
 
+// How many forms language counts with, as Qt's own tools give them: the forms lupdate
+// makes for a counted sentence in a new translation into it; 0 when it cannot tell.
+int FormsCounted(const QString& language) {
+    const QTemporaryDir scratch;
+    QFile source(scratch.filePath("counted.cpp"));
+    if (!scratch.isValid() || !source.open(QIODevice::WriteOnly)) {
+        return 0;
+    }
+    source.write("QString Ships(int n) { return QObject::tr(\"%n ship(s)\", nullptr, n); }\n");
+    source.close();
+    const QString ts = scratch.filePath("counted.ts");
+    bool ok = false;
+    Run(KORVANE_LUPDATE, {"-silent", "-target-language", language, source.fileName(), "-ts", ts},
+        &ok);
+    const QList<Message> messages = Messages(ts);
+    return ok && messages.size() == 1 ? static_cast<int>(messages.front().forms.size()) : 0;
+}
+
+// The languages with a translation: those Korvane speaks, and English for its counted
+// sentences.
+QStringList Translated() {
+    return QString(KORVANE_LANGUAGES).split(',') << "en";
+}
+
 } // namespace
 
 class TranslationsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void translations_data() {
+    void languages_data() {
         QTest::addColumn<QString>("language");
         for (const QString& language : QString(KORVANE_LANGUAGES).split(',')) {
             QTest::newRow(qPrintable(language)) << language;
         }
     }
+    void translations_data() {
+        languages_data();
+        QTest::newRow("en") << QString("en");
+    }
 
     // lupdate as the build's korvane-lupdate target runs it, with the same arguments, on
-    // a copy.
+    // a copy; English's translation holds only the counted sentences.
     void inStepWithTheSources_data() { translations_data(); }
     void inStepWithTheSources() {
         QFETCH(QString, language);
@@ -200,8 +251,11 @@ private slots:
         QVERIFY(scratch.isValid());
         const QString copy = scratch.filePath("korvane_" + language + ".ts");
         QVERIFY(QFile::copy(TsFile(language), copy));
-        const QStringList arguments = LupdateArguments();
+        QStringList arguments = LupdateArguments();
         QVERIFY2(!arguments.isEmpty(), KORVANE_LUPDATE_ARGUMENTS_FILE " holds no arguments");
+        if (language == "en") {
+            arguments << "-pluralonly";
+        }
         bool ok = false;
         const QString said = Run(KORVANE_LUPDATE, arguments + QStringList{"-ts", copy}, &ok);
         QVERIFY2(ok, qPrintable(said));
@@ -224,7 +278,7 @@ private slots:
             R"(Generated (\d+) translation\(s\) \((\d+) finished and (\d+) unfinished\))");
         const QRegularExpressionMatch counts = generated.match(said);
         QVERIFY2(counts.hasMatch(), qPrintable(said));
-        QVERIFY2(counts.captured(1).toInt() > 100, qPrintable(said));
+        QVERIFY2(counts.captured(1).toInt() > (language == "en" ? 5 : 100), qPrintable(said));
         QVERIFY2(counts.captured(3) == "0", qPrintable(said));
         QVERIFY2(!said.contains("untranslated"), qPrintable(said));
     }
@@ -237,20 +291,65 @@ private slots:
         const QList<Message> messages = Messages(TsFile(language));
         QStringList faults;
         for (const Message& m : messages) {
-            if (!m.type.isEmpty() || m.translation.isEmpty()) {
+            const QStringList texts = m.texts();
+            if (!m.type.isEmpty() || texts.isEmpty() || texts.contains(QString())) {
                 faults << "not translated: " + m.source;
-            } else if (Placeholders(m.translation) != Placeholders(m.source)) {
-                faults << QString("placeholders differ: \"%1\" -> \"%2\"")
-                              .arg(m.source, m.translation);
+                continue;
+            }
+            for (const QString& text : texts) {
+                if (Placeholders(text) != Placeholders(m.source)) {
+                    faults << QString("placeholders differ: \"%1\" -> \"%2\"").arg(m.source, text);
+                }
             }
         }
-        QVERIFY(messages.size() > 100);
+        QVERIFY(messages.size() > (language == "en" ? 5 : 100));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
+    // Every counted sentence, and nothing else, has a form for each way its language
+    // counts (Russian and Polish three: 1, 2 to 4, 5 and more, with 12 to 14 apart), each
+    // saying the count; the English translation has every counted sentence of the code.
+    void countedSentencesHaveEveryForm_data() { translations_data(); }
+    void countedSentencesHaveEveryForm() {
+        QFETCH(QString, language);
+        const int forms = FormsCounted(language);
+        QVERIFY2(forms > 0, qPrintable("lupdate gives no forms for " + language));
+        if (language == "ru" || language == "pl") {
+            QCOMPARE(forms, 3);
+        }
+        QStringList faults;
+        QSet<QString> counted;
+        for (const Message& m : Messages(TsFile(language))) {
+            if (m.counted()) {
+                counted.insert(m.source);
+            }
+            if (m.counted() != !m.forms.isEmpty()) {
+                faults << QString("%1 has %2 forms").arg(m.source).arg(m.forms.size());
+            } else if (m.counted() && m.forms.size() != forms) {
+                faults << QString("%1 has %2 forms, not %3")
+                              .arg(m.source)
+                              .arg(m.forms.size())
+                              .arg(forms);
+            }
+            for (const QString& form : m.forms) {
+                if (!form.contains("%n")) {
+                    faults << QString("%1: the form \"%2\" does not say the count")
+                                  .arg(m.source, form);
+                }
+            }
+        }
+        QVERIFY(!counted.isEmpty());
+        QSet<QString> english;
+        for (const Message& m : Messages(TsFile("en"))) {
+            english.insert(m.source);
+        }
+        QCOMPARE(counted, english);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
 
     // Every text of a language calls each of the game's things by the one word its
     // terms give it, and says each of the words given somewhere.
-    void termsKept_data() { translations_data(); }
+    void termsKept_data() { languages_data(); }
     void termsKept() {
         QFETCH(QString, language);
         const QList<Term> terms = Terms(language);

@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QShortcut>
 #include <optional>
 
 namespace korvane::ui {
@@ -143,6 +144,10 @@ void Main::MakeFleetPanel(int fleet) {
     panel.remove->setEnabled(false);
     panel.remove->setAccessibleName(tr("Delete the picked ship from Fleet %1").arg(fleet));
     connect(panel.remove, &QPushButton::clicked, this, [this, fleet] { cmdDelete_Click(fleet); });
+    // The Delete key on the list is the button: it deletes the picked ship, and does
+    // nothing while no line is picked and the button is out of use.
+    new QShortcut(QKeySequence(QKeySequence::Delete), panel.list, panel.remove,
+                  &QAbstractButton::click, Qt::WidgetShortcut);
 
     panel.totals = MakeCostTotals(this, 4320, 1320 + dy, QString::number(fleet),
                                   tr("Fleet %1").arg(fleet), "0");
@@ -172,8 +177,7 @@ void Main::Load() {
 void Main::FillFleetLists() {
     for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
         for (const std::string& name : FleetListing(state_, fleet)) {
-            fleets_[static_cast<std::size_t>(fleet - 1)].list->AddItem(
-                QString::fromStdString(name));
+            fleets_[static_cast<std::size_t>(fleet - 1)].list->AddItem(NameText(name));
         }
     }
     RefreshFleetTotals();
@@ -240,6 +244,11 @@ void Main::cmdDelete_Click(int fleet) {
     }
     if (deleted && DeleteFromFleet(state_, fleet, line + 1)) {
         panel.list->RemoveItem(line);
+        // The keyboard goes on from the ship that took the deleted one's place, or from
+        // the new last line; nothing is picked.
+        if (const int next = std::min(line, panel.list->count() - 1); next >= 0) {
+            panel.list->setCurrentRow(next, QItemSelectionModel::NoUpdate);
+        }
     } else {
         deleted.reset();
     }
@@ -271,10 +280,12 @@ void Main::lstFleet_Paste(int fleet) {
     FleetPanel& panel = fleets_[static_cast<std::size_t>(fleet - 1)];
     const std::vector<std::string> names = FleetListing(state_, fleet);
     for (auto name = names.end() - result.appended; name != names.end(); ++name) {
-        panel.list->AddItem(QString::fromStdString(*name));
+        panel.list->AddItem(NameText(*name));
     }
-    // The last ship pasted comes into view; the picked line, if any, stays picked.
-    panel.list->scrollToItem(panel.list->item(panel.list->count() - 1));
+    // The last ship pasted comes into view and is the current line, so that the keyboard
+    // goes on from the ships pasted; the picked line, if any, stays picked.
+    panel.list->setCurrentRow(panel.list->count() - 1, QItemSelectionModel::NoUpdate);
+    panel.list->scrollToItem(panel.list->currentItem());
     RefreshFleetTotals();
     ShowHistory();
     Announce(this, PastedSaid(result.appended, fleet, state_));
@@ -303,7 +314,7 @@ void Main::ShowFleetChange(const FleetChange& change, const QString& said) {
     panel.remove->setEnabled(false);
     panel.list->Clear();
     for (const std::string& name : FleetListing(state_, change.Fleet)) {
-        panel.list->AddItem(QString::fromStdString(name));
+        panel.list->AddItem(NameText(name));
     }
     // The line of the change comes into view: the ship put back, or the line after
     // those taken out.

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRegion>
+#include <QStyledItemDelegate>
 #include <cmath>
 
 namespace korvane::ui {
@@ -61,6 +62,41 @@ QAccessibleInterface* SpokenNoticeFactory(const QString& /*className*/, QObject*
     notice->setProperty(kNoticeText, text);
     notice->show();
 }
+
+// Draws a list's lines as the style does, with a ring 3 px thick just inside the
+// current line, beneath its text (a descender may reach into it): yellow, which stands
+// out from the list's dark ground (17:1) and from the picked line's blue (3.4:1). The
+// style's own mark of the current line is a faint band (1.3:1), shown only while the
+// list has the focus.
+class CurrentLineRing : public QStyledItemDelegate {
+public:
+    explicit CurrentLineRing(QAbstractItemView* list) : QStyledItemDelegate(list), list_(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool current = index == list_->currentIndex();
+        if (current) {
+            Ring(painter, option.rect);
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+        // A picked line's ground covers what lies beneath it.
+        if (current && (option.state & QStyle::State_Selected) != 0) {
+            Ring(painter, option.rect);
+        }
+    }
+
+private:
+    static void Ring(QPainter* painter, const QRect& line) {
+        constexpr int kWidth = 3;
+        painter->save();
+        painter->setClipRegion(QRegion(line) -
+                               QRegion(line.adjusted(kWidth, kWidth, -kWidth, -kWidth)));
+        painter->fillRect(line, colour::Yellow);
+        painter->restore();
+    }
+
+    QAbstractItemView* list_;
+};
 
 } // namespace
 
@@ -120,9 +156,27 @@ std::array<QLabel*, 4> MakeCostTotals(QWidget* parent, int left, int top, const 
     return values;
 }
 
+void ShowWhole(QLabel* label, const QString& text, int gap) {
+    // The label's own font, kept the first time a text makes it smaller.
+    constexpr const char* kOwnFont = "korvaneOwnFont";
+    const QVariant own = label->property(kOwnFont);
+    const QFont font = own.isValid() ? own.value<QFont>() : label->font();
+    const QFont fitted = FontToFit(font, text, label->contentsRect().width() - 2 * gap);
+    if (!own.isValid() && fitted != font) {
+        label->setProperty(kOwnFont, font);
+    }
+    if (label->font() != fitted) {
+        label->setFont(fitted);
+    }
+    label->setText(text);
+}
+
 void ShowCost(const std::array<QLabel*, 4>& labels, const std::array<std::int64_t, 4>& values) {
+    // Neighbouring labels share their edge pixel: a pixel more on each side keeps two
+    // long numbers apart.
+    constexpr int kNumberGap = 2;
     for (std::size_t c = 0; c < labels.size(); ++c) {
-        labels[c]->setText(QString::number(values[c]));
+        ShowWhole(labels[c], QString::number(values[c]), kNumberGap);
     }
 }
 
@@ -178,6 +232,9 @@ ListBox::ListBox(QWidget* parent, const QString& name, const QRect& rect, const 
     if (font) {
         setFont(*font);
     }
+    if (keys_ == ListKeys::PickOnSpaceOrReturn) {
+        setItemDelegate(new CurrentLineRing(this));
+    }
     connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::SelectionChanged);
     connect(this, &QListWidget::itemClicked, this, &ListBox::ItemClicked);
 }
@@ -186,6 +243,30 @@ void ListBox::AddItem(const QString& text) {
     programChange_ = true;
     addItem(text);
     programChange_ = false;
+    FitLine(item(count() - 1));
+}
+
+void ListBox::FitLine(QListWidgetItem* line) {
+    QString shown = line->text();
+    while (shown.endsWith(' ')) {
+        shown.chop(1);
+    }
+    // A line's text stands a margin in from each side of the line (as the style lays out
+    // an item's text).
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    fittedTo_ = viewport()->width();
+    const QFont fitted = FontToFit(font(), shown, fittedTo_ - 2 * margin);
+    line->setData(Qt::FontRole, fitted == font() ? QVariant() : QVariant(fitted));
+}
+
+void ListBox::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    // The list's own scroll bar narrows the lines' room once they outgrow the list.
+    if (viewport()->width() != fittedTo_) {
+        for (int row = 0; row < count(); ++row) {
+            FitLine(item(row));
+        }
+    }
 }
 
 void ListBox::RemoveItem(int index) {
@@ -395,23 +476,48 @@ void FocusRing::Follow(QWidget* focus) {
     if (focus == nullptr || focus == window || focus->window() != window || !focus->isVisible()) {
         return;
     }
-    constexpr int margin = kRingGap + kRingWidth;
-    const QRect around = QRect(focus->mapTo(window, QPoint(0, 0)), focus->size())
-                             .adjusted(-margin, -margin, margin, margin);
+    // The ring is laid in whole pixels of the screen: at a scale factor such as 1.5 a
+    // ring of 2 px, 1 px off the control, would fall between them and thin out or touch
+    // the control. In the screen's pixels it is at least 2 px of the window's thick and
+    // stands at least 1 px off the pixels the control touches; the ring's widget starts
+    // on a whole pixel, a pixel or so farther out where it must.
+    const double ratio = window->devicePixelRatioF();
+    const int gap = static_cast<int>(std::ceil(kRingGap * ratio - 1e-9));
+    const int width = static_cast<int>(std::ceil(kRingWidth * ratio - 1e-9));
+    const bool whole = std::abs(ratio - std::round(ratio)) < 1e-9;
+    const QPoint at = focus->mapTo(window, QPoint(0, 0));
+    int left = at.x() - static_cast<int>(std::ceil((gap + width) / ratio - 1e-9)) - (whole ? 0 : 1);
+    int top = at.y() - static_cast<int>(std::ceil((gap + width) / ratio - 1e-9)) - (whole ? 0 : 1);
+    const auto onPixel = [ratio](int v) {
+        return std::abs(v * ratio - std::round(v * ratio)) < 1e-6;
+    };
+    for (int i = 0; i < 4 && !onPixel(left); ++i) {
+        --left;
+    }
+    for (int i = 0; i < 4 && !onPixel(top); ++i) {
+        --top;
+    }
+    const int margin = std::max(at.x() - left, at.y() - top);
+    const QRect around =
+        QRect(at, focus->size()).adjusted(-(at.x() - left), -(at.y() - top), margin, margin);
+    // The control's pixels in the ring's picture, and the ring round them.
+    const QPointF origin = QPointF(around.topLeft()) * ratio;
+    const QRect touched(
+        QPoint(static_cast<int>(std::floor(at.x() * ratio - origin.x())),
+               static_cast<int>(std::floor(at.y() * ratio - origin.y()))),
+        QPoint(static_cast<int>(std::ceil((at.x() + focus->width()) * ratio - origin.x())) - 1,
+               static_cast<int>(std::ceil((at.y() + focus->height()) * ratio - origin.y())) - 1));
+    const QRect inside = touched.adjusted(-gap, -gap, gap, gap);
+    const QRect outside = inside.adjusted(-width, -width, width, width);
     // The ring is yellow where it lies on the window's maroon or on anything dark, and
     // black where a light neighbour reaches under it (a count bar touches the list below
     // it): either way it stands out at least 3:1 from what it covers.
-    ring_ = Beneath(window, around, QRect(focus->mapTo(window, QPoint(0, 0)), focus->size()))
-                .convertToFormat(QImage::Format_ARGB32);
-    const double ratio = ring_.devicePixelRatio();
-    const QRect inner =
-        QRect(QPoint(0, 0), ring_.size())
-            .adjusted(std::lround(kRingWidth * ratio), std::lround(kRingWidth * ratio),
-                      -std::lround(kRingWidth * ratio), -std::lround(kRingWidth * ratio));
+    ring_ =
+        Beneath(window, around, QRect(at, focus->size())).convertToFormat(QImage::Format_ARGB32);
     const double yellow = Luminance(colour::Yellow.rgb());
     for (int y = 0; y < ring_.height(); ++y) {
         for (int x = 0; x < ring_.width(); ++x) {
-            if (inner.contains(x, y)) {
+            if (inside.contains(x, y) || !outside.contains(x, y)) {
                 ring_.setPixel(x, y, qRgba(0, 0, 0, 0));
                 continue;
             }
@@ -426,9 +532,10 @@ void FocusRing::Follow(QWidget* focus) {
 }
 
 void FocusRing::paintEvent(QPaintEvent* /*event*/) {
-    // The ring alone: what lies inside it shows through.
+    // The ring alone, pixel for pixel (the widget starts on a whole pixel of the
+    // screen): what lies inside it shows through.
     QPainter painter(this);
-    painter.drawImage(rect(), ring_);
+    painter.drawImage(QPointF(0, 0), ring_);
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& rect,

@@ -36,7 +36,13 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect, const
 std::array<QLabel*, 4> MakeCostTotals(QWidget* parent, int left, int top, const QString& suffix,
                                       const QString& owner, const QString& initial);
 
-// Shows four numbers, DUR, TRI, MOL and MC, as plain decimal text in four labels.
+// Shows text on label whole, never cut: where it is wider than the label, less gap
+// pixels at either side, the label's font is set smaller until it fits (FontToFit);
+// a later text that fits takes the label's own font back.
+void ShowWhole(QLabel* label, const QString& text, int gap = 0);
+
+// Shows four numbers, DUR, TRI, MOL and MC, as plain decimal text in four labels, each
+// whole and clear of its neighbours (the labels of a row touch), however many digits.
 void ShowCost(const std::array<QLabel*, 4>& labels, const std::array<std::int64_t, 4>& values);
 
 // A command button: Click on a mouse click, Space, or Enter while it has the focus.
@@ -72,6 +78,11 @@ enum class ListKeys {
 // Ctrl with a click or with Space), so what a window shows for the pick stays true.
 // As the list takes the focus it tells assistive technology its current line, so that
 // a screen reader reads the line and not the list alone.
+// A line wider than the list shows whole, in the list's face set smaller (FontToFit);
+// the blanks that pad a name may run past the edge unseen.
+// Where the keys move the current line without picking it, a ring marks the current
+// line, whether or not the list has the focus: a player moving by keys sees where
+// Space or Return would pick.
 class ListBox : public QListWidget {
     Q_OBJECT
 
@@ -93,6 +104,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 
@@ -100,11 +112,13 @@ private:
     void SelectionChanged();
     void ItemClicked(QListWidgetItem* item);
     void TellCurrentLine();
+    void FitLine(QListWidgetItem* line);
 
     ListKeys keys_;
     bool programChange_ = false;
     bool selectionMoved_ = false;
-    int pick_ = -1; // the line the player picked last, kept through gestures that drop it
+    int pick_ = -1;     // the line the player picked last, kept through gestures that drop it
+    int fittedTo_ = -1; // the width the lines were last fitted to
 };
 
 // Has a screen reader say text at once, as a spoken notice that shows nothing and

@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
+#include <QShortcut>
+#include <algorithm>
 
 namespace korvane::ui {
 
@@ -27,13 +29,15 @@ constexpr int kTubeLeft = 3480;
 constexpr int kDurRow = 4320, kTriRow = 4560, kMolRow = 4800, kMcRow = 5040;
 constexpr int kTorpCostRow = 5280, kKillRow = 5640, kDestroyRow = 5880, kButtonRow = 6360;
 
-// Every number on the window shows as plain decimal text, "-" before a negative one.
+// Every number on the window shows as plain decimal text, "-" before a negative one;
+// one wider than its label (a figure of a damaged catalogue) shows whole in a smaller
+// face (ShowWhole).
 QString Number(std::int64_t value) {
     return QString::number(value);
 }
 
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
+QString Text(const std::string& name) {
+    return NameText(name);
 }
 
 // Appends the parts of table to list, each line telling its figures to a screen reader.
@@ -59,6 +63,10 @@ frmBuildShip::frmBuildShip(FormHost& host, AppState& state)
                                       tr("BACK"), colour::Grey);
     cmdBuildQuit_->setAccessibleName(tr("Back to the hull list"));
     connect(cmdBuildQuit_, &QPushButton::clicked, this, &frmBuildShip::cmdBuildQuit_Click);
+    // Escape anywhere on the window is BACK, as a desktop player expects of a window
+    // that leads back to the one before.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, cmdBuildQuit_, &QAbstractButton::click,
+                  Qt::WindowShortcut);
 
     SetTabOrder(std::array<QWidget*, 9>{cmdBuildQuit_, lstBeamList_, lstEngineList_, lstTorpList_,
                                         hscBeamNum_, hscTubeNum_, cmdAddFleet_[0], cmdAddFleet_[1],
@@ -239,16 +247,17 @@ frmBuildShip::CostLabels frmBuildShip::MakeColumn(int left, const QString& part,
         int top;
         Qt::Alignment align;
     };
-    constexpr Row rows[] = {{"DUR:", "Dur", "DUR", kDurRow, Qt::AlignRight},
-                            {"TRI:", "Tri", "TRI", kTriRow, Qt::AlignRight},
-                            {"MOL:", "Mol", "MOL", kMolRow, Qt::AlignRight},
-                            {"MC:", "Cost", "MC", kMcRow, Qt::AlignLeft}};
+    // The captions are translated for their punctuation (French writes "DUR :").
+    constexpr Row rows[] = {{QT_TR_NOOP("DUR:"), "Dur", "DUR", kDurRow, Qt::AlignRight},
+                            {QT_TR_NOOP("TRI:"), "Tri", "TRI", kTriRow, Qt::AlignRight},
+                            {QT_TR_NOOP("MOL:"), "Mol", "MOL", kMolRow, Qt::AlignRight},
+                            {QT_TR_NOOP("MC:"), "Cost", "MC", kMcRow, Qt::AlignLeft}};
     CostLabels values{};
     for (std::size_t r = 0; r < 4; ++r) {
         const Row& row = rows[r];
         const QString name = "lbl" + part + row.field;
         const QString cost = tr("%1 %2 cost").arg(meaning, row.unit);
-        MakeLabel(this, name + "Caption", TwipsRect(left, row.top, 615, 255), row.caption,
+        MakeLabel(this, name + "Caption", TwipsRect(left, row.top, 615, 255), tr(row.caption),
                   FigureStyle(row.align))
             ->setAccessibleDescription(cost);
         values[r] = MakeLabel(this, name, TwipsRect(left + 720, row.top, 495, 255), "0",
@@ -275,11 +284,11 @@ void frmBuildShip::Load() {
         lblTubeHeading_->setText(tr("BAYS"));
         lblTubeNum_->setText(Number(BaysOf(h)));
     }
-    lblMass_->setText(Number(h.Mass));
-    lblCrew_->setText(Number(h.Crew));
-    lblFuel_->setText(Number(h.Fuel));
-    lblTech_->setText(Number(h.Tech));
-    lblCargo_->setText(Number(h.Cargo));
+    ShowWhole(lblMass_, Number(h.Mass));
+    ShowWhole(lblCrew_, Number(h.Crew));
+    ShowWhole(lblFuel_, Number(h.Fuel));
+    ShowWhole(lblTech_, Number(h.Tech));
+    ShowWhole(lblCargo_, Number(h.Cargo));
     lblEngineNum_->setText(Number(EnginesOf(h)));
 
     if (tubes != 0) {
@@ -360,6 +369,13 @@ PricedShip frmBuildShip::ShownShip() const {
 }
 
 void frmBuildShip::CopyShip() {
+    // Without the catalogue the ship's parts may be blank or partly read: the clipboard
+    // keeps what it held.
+    if (!state_.CatalogueLoaded()) {
+        lblAddMessage_->setText(CopyRefusalText());
+        Announce(this, lblAddMessage_->text());
+        return;
+    }
     QGuiApplication::clipboard()->setText(QString::fromStdString(ShipText(ShownShip())));
 }
 
@@ -388,8 +404,8 @@ void frmBuildShip::lstBeamList_Click() {
     Reprice();
     if (const BeamSpec* b = Parts().beam) {
         ShowCost(beamCost_, {b->Dur, b->Tri, b->Mol, b->MC});
-        lblBeamKill_->setText(Number(b->Kill));
-        lblBeamDestroy_->setText(Number(b->Destroy));
+        ShowWhole(lblBeamKill_, Number(b->Kill));
+        ShowWhole(lblBeamDestroy_, Number(b->Destroy));
         Announce(this, PartPickedSaid(*b, cost_));
     }
 }
@@ -406,27 +422,30 @@ void frmBuildShip::lstTorpList_Click() {
     Reprice();
     if (const TorpSpec* t = Parts().torp) {
         ShowCost(tubeCost_, {t->Dur, t->Tri, t->Mol, t->TubeMC});
-        lblTorpCost_->setText(Number(t->TorpMC));
-        lblTorpKill_->setText(Number(t->Kill));
-        lblTorpDestroy_->setText(Number(t->Destroy));
+        ShowWhole(lblTorpCost_, Number(t->TorpMC));
+        ShowWhole(lblTorpKill_, Number(t->Kill));
+        ShowWhole(lblTorpDestroy_, Number(t->Destroy));
         Announce(this, PartPickedSaid(*t, cost_));
     }
 }
 
 void frmBuildShip::cmdAddFleet_Click(int fleet) {
     const AddResult result = AddToFleet(state_, fleet, cost_);
-    lblAddMessage_->setText(AddRefusalText(result.refusal, fleet));
     if (!result.added) {
+        lblAddMessage_->setText(AddRefusalText(result.refusal, fleet));
         Announce(this, lblAddMessage_->text());
         return;
     }
+    // The line shows what a screen reader hears, in short: the window itself does not
+    // change with an add.
+    lblAddMessage_->setText(AddedShown(fleet, state_));
     ShowHistory();
     Announce(this, AddedSaid(Hull().Name, fleet, state_));
 }
 
 void frmBuildShip::frmBuildShip_Undo() {
     if (const auto change = UndoFleetChange(state_)) {
-        lblAddMessage_->clear();
+        lblAddMessage_->setText(UndoneShown(*change));
         ShowHistory();
         Announce(this, UndoneText(*change, state_));
     }
@@ -434,7 +453,7 @@ void frmBuildShip::frmBuildShip_Undo() {
 
 void frmBuildShip::frmBuildShip_Redo() {
     if (const auto change = RedoFleetChange(state_)) {
-        lblAddMessage_->clear();
+        lblAddMessage_->setText(RedoneShown(*change));
         ShowHistory();
         Announce(this, RedoneText(*change, state_));
     }

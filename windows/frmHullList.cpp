@@ -7,6 +7,8 @@
 #include "windows/controls.h"
 #include "windows/words.h"
 
+#include <QShortcut>
+
 namespace korvane::ui {
 
 frmHullList::frmHullList(FormHost& host, AppState& state)
@@ -22,6 +24,9 @@ frmHullList::frmHullList(FormHost& host, AppState& state)
                                      tr("BACK"), colour::Grey);
     cmdHullQuit_->setAccessibleName(tr("Back to the races"));
     connect(cmdHullQuit_, &QPushButton::clicked, this, &frmHullList::cmdHullQuit_Click);
+    // Escape anywhere on the window is BACK.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, cmdHullQuit_, &QAbstractButton::click,
+                  Qt::WindowShortcut);
     setTabOrder(lstHullList_, cmdHullQuit_);
     lstHullList_->setFocus();
 }
@@ -39,7 +44,7 @@ void frmHullList::Load() {
             break;
         }
         if (const HullSpec* hull = state_.Hull(number)) {
-            lstHullList_->AddItem(QString::fromStdString(hull->Name));
+            lstHullList_->AddItem(NameText(hull->Name));
             // The hull's figures, to read before opening it: shown on hover and told
             // by a screen reader.
             QListWidgetItem* line = lstHullList_->item(lstHullList_->count() - 1);
@@ -51,10 +56,14 @@ void frmHullList::Load() {
             lstHullList_->AddItem(MissingHullText(number));
         }
     }
-    // The keyboard starts on the first line, nothing picked, from the start: not only
-    // once the window system has activated the window, which it does in its own time.
+    // The keyboard starts, nothing picked, on the line of the hull fitted last when the
+    // build window led back here, else on the first line; from the start, not only once
+    // the window system has activated the window, which it does in its own time.
+    const int fitted = state_.SelectedSlot - 1;
+    const int current = fitted >= 0 && fitted < lstHullList_->count() ? fitted : 0;
     if (lstHullList_->count() > 0) {
-        lstHullList_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        lstHullList_->setCurrentRow(current, QItemSelectionModel::NoUpdate);
+        lstHullList_->scrollToItem(lstHullList_->item(current));
     }
 }
 
@@ -65,6 +74,7 @@ void frmHullList::lstHullList_Click() {
         return;
     }
     state_.SelectedHull = state_.RaceHulls[static_cast<std::size_t>(line)];
+    state_.SelectedSlot = static_cast<std::int16_t>(line + 1);
     host_.Show(FormId::BuildShip);
 }
 

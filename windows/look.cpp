@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPixmapCache>
@@ -196,6 +198,27 @@ QFont TableFont(const QString& family, double points, bool bold, bool underline)
         return *it;
     }
     return *fonts.insert(key, MakeTableFont(family, points, bold, underline));
+}
+
+QFont FontToFit(const QFont& font, const QString& text, int width) {
+    // The room a line of text takes as it is drawn, its advance rounded out to whole
+    // pixels.
+    const auto wide = [&text](const QFont& f) {
+        const QFontMetrics fm(f);
+        return std::max(fm.horizontalAdvance(text),
+                        fm.boundingRect(QRect(0, 0, 1, 1), Qt::TextSingleLine, text).width());
+    };
+    if (wide(font) <= width) {
+        return font;
+    }
+    QFont fitted = font;
+    if (fitted.pixelSize() <= 0) {
+        fitted.setPixelSize(QFontInfo(font).pixelSize());
+    }
+    while (fitted.pixelSize() > 1 && wide(fitted) > width) {
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    }
+    return fitted;
 }
 
 namespace {

@@ -29,6 +29,12 @@ QRect TwipsRect(int left, int top, int width, int height);
 // return copies of it.
 QFont TableFont(const QString& family, double points, bool bold = false, bool underline = false);
 
+// The font in which text sets within width pixels: font itself where it does, else the
+// same face set smaller, a pixel at a time, until it does (at 1 px, however wide). A
+// text is never cut: a number or a name too wide for its room shrinks, as a wider
+// stand-in face does in TableFont.
+QFont FontToFit(const QFont& font, const QString& text, int width);
+
 // The look every window shares: the Fusion style (it draws the colours the windows
 // ask for on every desktop), the fonts the windows name, where the machine lacks them,
 // mapped to the nearest free faces from Debian's packages (installed, or in a folder

@@ -23,11 +23,11 @@ QString CostHead(int column) {
 
 // A name from the game's files, without the blanks that pad it to its width.
 QString Trimmed(const std::string& name) {
-    return QString::fromStdString(name).trimmed();
+    return NameText(name).trimmed();
 }
 
 QString Cells(int count) {
-    return count == 1 ? Words::tr("1 cell") : Words::tr("%1 cells").arg(count);
+    return Words::tr("%n cell(s)", nullptr, count);
 }
 
 // A change of the fleets by what it did, its hull's name without the blanks that fill
@@ -42,14 +42,41 @@ QString ChangeText(const FleetChange& change) {
     case FleetChange::Kind::Delete:
         return Words::tr("Delete %1 from Fleet %2").arg(name, fleet);
     case FleetChange::Kind::Paste:
-        return change.Ships.size() == 1 ? Words::tr("Paste of 1 ship into Fleet %1").arg(fleet)
-                                        : Words::tr("Paste of %1 ships into Fleet %2")
-                                              .arg(QString::number(change.Ships.size()), fleet);
+        return Words::tr("Paste of %n ship(s) into Fleet %1", nullptr,
+                         static_cast<int>(change.Ships.size()))
+            .arg(fleet);
+    }
+    return {};
+}
+
+// The same, short enough for the build window's line: without the hull's name or the
+// count of ships pasted, for which the line has no room in every language ("Add to
+// Fleet 2", "Paste into Fleet 3").
+QString ShortChangeText(const FleetChange& change) {
+    switch (change.Change) {
+    case FleetChange::Kind::Add:
+        return Words::tr("Add to Fleet %1").arg(change.Fleet);
+    case FleetChange::Kind::Delete:
+        return Words::tr("Delete from Fleet %1").arg(change.Fleet);
+    case FleetChange::Kind::Paste:
+        return Words::tr("Paste into Fleet %1").arg(change.Fleet);
     }
     return {};
 }
 
 } // namespace
+
+QString NameText(const std::string& name) {
+    QString text = QString::fromStdString(name);
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20) {
+            c = QChar(0x2400 + c.unicode());
+        } else if (c.unicode() == 0x7F) {
+            c = QChar(0x2421);
+        }
+    }
+    return text;
+}
 
 QString CostWords(const ShipCost& cost) {
     return Words::tr("DUR %1, TRI %2, MOL %3, MC %4")
@@ -169,12 +196,19 @@ QString AddRefusalText(AddRefusal refusal, int fleet) {
         return {};
     case AddRefusal::NoSuchFleet:
         return Words::tr("There is no fleet %1.").arg(fleet);
+    case AddRefusal::NoCatalogue:
+        return Words::tr("Not added: the SPEC files did not load.");
     case AddRefusal::FleetFull:
-        return Words::tr("Not added: fleet %1 already holds %2 ships.").arg(fleet).arg(kFleetRoom);
+        return Words::tr("Not added: fleet %1 already holds %n ship(s).", nullptr, kFleetRoom)
+            .arg(fleet);
     case AddRefusal::CostRange:
         return Words::tr("Not added: each cost must be from %1 to %2.").arg(kCostMin).arg(kCostMax);
     }
     return {};
+}
+
+QString CopyRefusalText() {
+    return Words::tr("Not copied: the SPEC files did not load.");
 }
 
 QString PasteRefusalText(const PasteRefusal& refusal) {
@@ -215,9 +249,9 @@ QString PasteRefusalText(const PasteRefusal& refusal) {
                    "Nothing pasted: line %1: the name holds a character a hull's name cannot.")
             .arg(line);
     case PasteFault::NameTooLong:
-        return Words::tr("Nothing pasted: line %1: the name is longer than %2 characters.")
-            .arg(line)
-            .arg(kShipNameWidth);
+        return Words::tr("Nothing pasted: line %1: the name is longer than %n character(s).",
+                         nullptr, kShipNameWidth)
+            .arg(line);
     case PasteFault::CostNotWhole:
         return Words::tr("Nothing pasted: line %1: the %2 cost is not a whole number.")
             .arg(line)
@@ -236,12 +270,12 @@ QString PasteRefusalText(const PasteRefusal& refusal) {
             .arg(line)
             .arg(kPasteTextLimit / 1024);
     case PasteFault::FleetFull:
-        return Words::tr(
-                   "Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %4 ships.")
+        return Words::tr("Nothing pasted: line %1 would be ship %2 of fleet %3; a fleet holds %n "
+                         "ship(s).",
+                         nullptr, kFleetRoom)
             .arg(line)
             .arg(kFleetRoom + 1)
-            .arg(refusal.fleet)
-            .arg(kFleetRoom);
+            .arg(refusal.fleet);
     case PasteFault::NoSuchFleet:
         return Words::tr("Nothing pasted: there is no fleet %1.").arg(refusal.fleet);
     }
@@ -249,9 +283,9 @@ QString PasteRefusalText(const PasteRefusal& refusal) {
 }
 
 QString FleetSaid(const AppState& state, int fleet) {
-    return Words::tr("Fleet %1 ships: %2, total %3")
+    return Words::tr("Fleet %1 ships: %n, total %2", nullptr,
+                     static_cast<int>(FleetEntries(state, fleet).size()))
         .arg(fleet)
-        .arg(FleetEntries(state, fleet).size())
         .arg(CostWords(FleetTotals(state, fleet)));
 }
 
@@ -268,10 +302,22 @@ QString DeletedSaid(const std::string& name, int fleet, const AppState& state) {
 }
 
 QString PastedSaid(int ships, int fleet, const AppState& state) {
-    const QString n = QString::number(fleet);
-    return ships == 1 ? Words::tr("Pasted 1 ship into Fleet %1. %2").arg(n, FleetSaid(state, fleet))
-                      : Words::tr("Pasted %1 ships into Fleet %2. %3")
-                            .arg(QString::number(ships), n, FleetSaid(state, fleet));
+    return Words::tr("Pasted %n ship(s) into Fleet %1. %2", nullptr, ships)
+        .arg(QString::number(fleet), FleetSaid(state, fleet));
+}
+
+QString AddedShown(int fleet, const AppState& state) {
+    return Words::tr("Added to Fleet %1: %n ship(s)", nullptr,
+                     static_cast<int>(FleetEntries(state, fleet).size()))
+        .arg(fleet);
+}
+
+QString UndoneShown(const FleetChange& change) {
+    return Words::tr("Undone: %1").arg(ShortChangeText(change));
+}
+
+QString RedoneShown(const FleetChange& change) {
+    return Words::tr("Redone: %1").arg(ShortChangeText(change));
 }
 
 QString UndoEntryText(const FleetChange* next) {

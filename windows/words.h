@@ -21,6 +21,12 @@
 
 namespace korvane::ui {
 
+// A name from the game's files or a fleet as the windows show it and a screen reader
+// hears it, blanks kept: a control character shows as its picture (U+2400 to U+241F,
+// U+2421 for DEL), as a copied fleet writes it. Left as it is, a NUL would show as
+// nothing and cut the name a screen reader is handed there.
+QString NameText(const std::string& name);
+
 // Four numbers, DUR, TRI, MOL and MC, in words: "DUR 1, TRI 2, MOL 3, MC 4".
 QString CostWords(const ShipCost& cost);
 
@@ -70,6 +76,10 @@ QString LoadFaultText(LoadFault fault);
 // fleet, for a fleet number out of range). Empty for AddRefusal::None.
 QString AddRefusalText(AddRefusal refusal, int fleet);
 
+// Why the build window copied no ship: the catalogue has not loaded, so the ship's
+// parts may be empty ("Not copied: the SPEC files did not load.").
+QString CopyRefusalText();
+
 // Why nothing was pasted, one sentence beginning "Nothing pasted:" that names the line
 // (or the fleet, for a fleet number out of range).
 QString PasteRefusalText(const PasteRefusal& refusal);
@@ -86,6 +96,18 @@ QString DeletedSaid(const std::string& name, int fleet, const AppState& state);
 // What a screen reader hears once a paste put ships in a fleet: how many, the fleet, and
 // the fleet's size and totals now.
 QString PastedSaid(int ships, int fleet, const AppState& state);
+
+// The build window's line once a ship is added, the sighted player's copy of what a
+// screen reader hears, short enough for its room: the fleet and its size now ("Added to
+// Fleet 2: 3 ships").
+QString AddedShown(int fleet, const AppState& state);
+
+// The build window's line once a change is taken back or made again: the first
+// sentence of what a screen reader hears, without the hull's name or the count of ships
+// pasted, for which the line has no room ("Undone: Add to Fleet 2", "Redone: Paste into
+// Fleet 2").
+QString UndoneShown(const FleetChange& change);
+QString RedoneShown(const FleetChange& change);
 
 // The Undo and Redo menu entries: "Undo" or "Redo" and the change they take back or make
 // again ("Undo Delete Iron Lizard Cruiser from Fleet 1", "Redo Paste of 12 ships into

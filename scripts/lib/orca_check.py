@@ -221,11 +221,14 @@ def main():
     ship = costs(build, "Ship")
     verdict("... the fleet's total, one ship's cost: " + ", ".join(ship), heard, ship, False)
 
-    # Back to Main: BACK on the build window, then on the hull list.
-    tab_to(build, "Back to the hull list")
-    press("Return")
+    # Back to Main: Escape on the build window, which is its BACK, then BACK on the hull
+    # list. The list opens again on the hull just fitted.
+    since = len(transcript())
+    press("Escape")
     hull_window = wait_for(lambda: window(app, "Hull List"), "hull list again")
-    time.sleep(1)
+    again = ["Hull List", names[armed]]
+    verdict("Escape is BACK: the hull list again, on the hull just fitted",
+            quiet(since, 1.5, expected=again), again)
     tab_to(hull_window, "Back to the races")
     since = len(transcript())
     press("Return")
@@ -248,6 +251,11 @@ def main():
         failures.append("focus after Delete")
     step("Ctrl+Z takes the Delete back: what was undone, fleet 1 with its ship again",
          ["ctrl+z"],
+         ["Undone", "Delete %s from Fleet 1" % names[armed], "Fleet 1 ships 1"] + ship)
+    step("Space picks the ship put back, the list's current line", ["space"], ["selected"])
+    step("The Delete key deletes it as the button does", ["Delete"],
+         ["Deleted", names[armed], "Fleet 1 ships 0"])
+    step("Ctrl+Z takes that Delete back too", ["ctrl+z"],
          ["Undone", "Delete %s from Fleet 1" % names[armed], "Fleet 1 ships 1"] + ship)
 
     # With a ship in fleet 1, an end asks first: Alt+F4, the window manager's close, and
@@ -309,8 +317,8 @@ def main_german():
     lst = wait_for(lambda: by(hulls, pyatspi.ROLE_LIST), "list of hulls")
     first = lst.getChildAtIndex(0).name.strip()
     verdict("Space opens the hull list: its caption, the race and the first line",
-            quiet(since, 1.5, expected=["Rumpfliste", "Lizard: Rumpf zum Bauen", first]),
-            ["Rumpfliste", "Lizard: Rumpf zum Bauen", first])
+            quiet(since, 1.5, expected=["Rumpfliste", "Lizard: zu bauender Rumpf", first]),
+            ["Rumpfliste", "Lizard: zu bauender Rumpf", first])
 
     since = len(transcript())
     press("Return")
@@ -330,7 +338,7 @@ def main_german():
 
     # A ship in fleet 1, then Alt+F4: the question in German, and Escape keeps the build
     # window.
-    tab_to(build, "In Flotte 1")
+    tab_to(build, "Zu Flotte 1")
     quiet(0, 1.0)
     press("space")
     quiet(0, 1.0)
@@ -341,5 +349,79 @@ def main_german():
     return ended("Every step was spoken, in German")
 
 
+def main_no_catalogue():
+    """A game directory without its beamspec.dat: the race buttons and the hull list still
+    lead to the build window, where Add to Fleet and Copy Ship are refused aloud."""
+    app = started("Show Federation hulls", "Show Lizard hulls")
+    since = len(transcript())
+    hold("space")
+    wait_for(lambda: window(app, "Hull List"), "hull list")
+    quiet(since, 1.5)
+    press("Return")
+    build = wait_for(lambda: window(app, "Build Ship"), "build window")
+    quiet(0, 1.5)
+    tab_to(build, "Add to Fleet 1")
+    quiet(0, 1.0)
+    step("Add to Fleet 1 is refused: the SPEC files did not load", ["space"],
+         ["Not added", "the SPEC files did not load"])
+    step("Copy Ship is refused the same way", ["ctrl+c"],
+         ["Not copied", "the SPEC files did not load"])
+    return ended("Every refusal was spoken")
+
+
+def main_russian():
+    """The windows in Russian, and Orca speaking Russian: the first steps of the same
+    build and an add, with the fleet's size in its Russian form, each heard through
+    espeak-ng's Russian voice."""
+    app = started("Federation: показать корпуса", "Lizard: показать корпуса")
+
+    since = len(transcript())
+    hold("space")
+    hulls = wait_for(lambda: window(app, "Список корпусов"), "hull list, Список корпусов")
+    lst = wait_for(lambda: by(hulls, pyatspi.ROLE_LIST), "list of hulls")
+    first = lst.getChildAtIndex(0).name.strip()
+    opened = ["Список корпусов", "Lizard: корпус для постройки", first]
+    verdict("Space opens the hull list: its caption, the race and the first line",
+            quiet(since, 1.5, expected=opened), opened)
+
+    since = len(transcript())
+    press("Return")
+    build = wait_for(lambda: window(app, "Постройка корабля"), "build window, Постройка корабля")
+    opened = ["Постройка корабля", first, "Назад к списку корпусов"]
+    verdict("Return opens the build window, named for the hull",
+            quiet(since, 1.5, expected=opened), opened)
+    beams = by(build, pyatspi.ROLE_LIST, name="Луч для установки")
+    beam = beams.getChildAtIndex(1).name.strip() if beams is not None else "?"
+    step("Tab to the beam list", ["Tab"], ["Луч для установки"])
+    heard = step("Down picks the second beam: its name and the ship's cost", ["Down"],
+                 [beam, "Стоимость корабля"])
+    total = [a.name for a in descendants(build) if a.getRole() == pyatspi.ROLE_LABEL and
+             a.description == "Итого MC, Корабль"]
+    expected = ["MC %s" % "".join(total[:1])]
+    verdict("... the ship's new MC: " + ", ".join(expected), heard, expected, False)
+
+    tab_to(build, "Во флот 1")
+    quiet(0, 1.0)
+    step("Add to fleet 1: the ship, the fleet, one ship in its Russian form", ["space"],
+         ["Корабль", first, "добавлен во флот 1", "Флот 1: 1 корабль"])
+    step("Add to fleet 1 again: two ships in their Russian form", ["space"],
+         ["добавлен во флот 1", "Флот 1: 2 корабля"])
+
+    # Every piece of it went to speech-dispatcher as Russian, which espeak-ng spoke with
+    # its Russian voice.
+    with open(os.path.join(os.environ["SCRATCH"], "voices.txt"), encoding="utf-8") as f:
+        voices = set(f.read().split())
+    ok = voices == {"ru"}
+    print(("ok    " if ok else "FAIL  ") + "espeak-ng spoke it in: " + ", ".join(sorted(voices)))
+    if not ok:
+        failures.append("the voices of espeak-ng")
+
+    return ended("Every step was spoken, in Russian")
+
+
 if __name__ == "__main__":
-    sys.exit(main_german() if os.environ.get("KORVANE_LANGUAGE") == "de" else main())
+    if os.environ.get("KORVANE_ORCA") == "nospec":
+        sys.exit(main_no_catalogue())
+    language = os.environ.get("KORVANE_LANGUAGE")
+    sys.exit(main_german() if language == "de" else main_russian() if language == "ru" else
+             main())

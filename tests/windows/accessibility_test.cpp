@@ -6,6 +6,7 @@
 // control: its role, its name, its description and the value it shows.
 #include "costing/fleets.h"
 #include "driver.h"
+#include "fleettext/copytext.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/roster.h"
 #include "windows/words.h"
@@ -395,6 +396,43 @@ private slots:
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->item(0)->data(Qt::AccessibleDescriptionRole).toString(),
                  QString("DUR -5, TRI 60, MOL 700, MC 8000"));
+    }
+
+    // A hull name holding control characters is heard as the screen shows it, each as
+    // its picture, as a copied fleet writes it: a NUL cut what a screen reader was
+    // handed to the letters before it.
+    void aNameWithControlCharactersIsHeardWhole() {
+        sample::GameData game = sample::SampleGame();
+        HullSpec& hull = game.hulls[static_cast<std::size_t>(game.roster[0][0] - 1)];
+        hull.Name = std::string("Nul\0Tail\tCruiser", 16);
+        const QString shown = QString::fromUtf8(u8"Nul\u2400Tail\u2409Cruiser");
+        QCOMPARE(QString::fromStdString(CopiedName(hull.Name)), shown);
+        Session s(game);
+        s.Start();
+        QVERIFY(s.PickRace(0));
+        auto* hulls = s.Control<QListWidget>(FormId::HullList, "lstHullList");
+        QVERIFY(hulls != nullptr);
+        QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(hulls);
+        QVERIFY(lines != nullptr && lines->childCount() > 0);
+        QCOMPARE(hulls->item(0)->text().trimmed(), shown);
+        QCOMPARE(lines->child(0)->text(QAccessible::Name).trimmed(), shown);
+
+        QVERIFY(s.PickLine(hulls, 0));
+        QCOMPARE(s.Text(FormId::BuildShip, "lblShipName").trimmed(), shown);
+        QCOMPARE(Text(s.Control(FormId::BuildShip, "lblShipName"), QAccessible::Name).trimmed(),
+                 shown);
+        QCOMPARE(Text(s.Window(FormId::BuildShip), QAccessible::Name), "Build Ship: " + shown);
+        QVERIFY(s.Click(FormId::BuildShip, "cmdAddFleet1"));
+        QVERIFY(s.Click(FormId::BuildShip, "cmdBuildQuit"));
+        QVERIFY(s.Click(FormId::HullList, "cmdHullQuit"));
+        auto* fleet = s.Control<QListWidget>(FormId::Main, "lstFleet1");
+        QVERIFY(fleet != nullptr && fleet->count() == 1);
+        QCOMPARE(fleet->item(0)->text().trimmed(), shown);
+        QCOMPARE(QAccessible::queryAccessibleInterface(fleet)
+                     ->child(0)
+                     ->text(QAccessible::Name)
+                     .trimmed(),
+                 shown);
     }
 
     // A scroll bar reports its value and range; a list reports its lines and the one

@@ -91,7 +91,7 @@ struct Action {
     Act act;
     QStringList english, german; // %1: the hull's name
     // Whether the act needs a window with the keyboard: a paste, which asks for the
-    // clipboard with it.
+    // clipboard with it, or a key that a window's shortcut answers.
     bool needsKeyboard = false;
 };
 
@@ -133,6 +133,28 @@ QList<Action> Actions() {
          [](Session& s) { return s.Click(FormId::BuildShip, "cmdAddFleet3"); },
          {"Not added: fleet 3 already holds 50 ships."},
          {"Nicht hinzugefügt: Flotte 3 hat schon 50 Schiffe."}},
+        {"an add refused without the catalogue",
+         [](Session& s) {
+             s.dir().Remove("beamspec.dat");
+             return OpenBuild(s);
+         },
+         [](Session& s) { return s.Click(FormId::BuildShip, "cmdAddFleet1"); },
+         {"Not added: the SPEC files did not load."},
+         {"Nicht hinzugefügt: SPEC-Dateien nicht geladen."}},
+        {"Copy Ship refused without the catalogue",
+         [](Session& s) {
+             s.dir().Remove("beamspec.dat");
+             return OpenBuild(s);
+         },
+         [](Session& s) {
+             QStringList offered;
+             PickFromContextMenu(s.Window(FormId::BuildShip), {2, 2},
+                                 german ? "Schiff kopieren" : "Copy Ship", offered);
+             Session::Settle();
+             return !offered.isEmpty();
+         },
+         {"Not copied: the SPEC files did not load."},
+         {"Nicht kopiert: SPEC-Dateien nicht geladen."}},
         {"a delete",
          MainWithFleet,
          [](Session& s) {
@@ -140,6 +162,16 @@ QList<Action> Actions() {
          },
          {"Deleted %1 from Fleet 1. Fleet 1 ships: 1, total DUR 1, TRI 2, MOL 3, MC 4"},
          {"%1 aus Flotte 1 gelöscht. Flotte 1, Schiffe: 1, Summe DUR 1, TRI 2, MOL 3, MC 4"}},
+        {"a delete by the Delete key",
+         MainWithFleet,
+         [](Session& s) {
+             auto* list = s.Control<QListWidget>(FormId::Main, "lstFleet1");
+             return list != nullptr && Activate(s.Window(FormId::Main)) && s.PickLine(list, 0) &&
+                    (list->setFocus(), s.Key(list, Qt::Key_Delete));
+         },
+         {"Deleted %1 from Fleet 1. Fleet 1 ships: 1, total DUR 1, TRI 2, MOL 3, MC 4"},
+         {"%1 aus Flotte 1 gelöscht. Flotte 1, Schiffe: 1, Summe DUR 1, TRI 2, MOL 3, MC 4"},
+         true},
         {"a paste",
          MainWithFleet,
          [](Session& s) {

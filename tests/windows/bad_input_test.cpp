@@ -12,11 +12,14 @@
 #include "windows/words.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <fstream>
 #include <map>
 #include <random>
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -31,6 +34,7 @@ enum class Damage {
     Empty,
     CutBeforeLastRecord,
     Directory,
+    Fifo,
     Unreadable,
     Sparse,
     Random,
@@ -86,6 +90,15 @@ void Apply(GameDir& dir, const std::string& file, Damage damage, const std::stri
     case Damage::Directory:
         dir.Remove(file);
         std::filesystem::create_directory(path);
+        break;
+    case Damage::Fifo:
+#ifndef _WIN32
+        // A named pipe that nothing writes to: opening it to read would wait for ever.
+        dir.Remove(file);
+        if (mkfifo(path.c_str(), 0644) != 0) {
+            Fail(QString("no FIFO made at %1").arg(QString::fromStdString(path.string())));
+        }
+#endif
         break;
     case Damage::Unreadable:
 #ifndef _WIN32
@@ -202,6 +215,7 @@ private slots:
             {"empty", Damage::Empty},
             {"cut one byte short", Damage::CutBeforeLastRecord},
             {"a directory", Damage::Directory},
+            {"a FIFO", Damage::Fifo},
             {"unreadable", Damage::Unreadable},
         };
         for (const char* spec : {"hullspec.dat", "beamspec.dat", "torpspec.dat", "engspec.dat"}) {
@@ -283,9 +297,10 @@ private slots:
         QFETCH(QString, seen);
 #ifdef _WIN32
         // Windows reads a file whatever its mode; there a file is unreadable while
-        // another program holds it open without sharing, which this test does not do.
-        if (damage == Damage::Unreadable) {
-            QSKIP("no unreadable file made on Windows");
+        // another program holds it open without sharing, which this test does not do;
+        // and it has no FIFOs in its folders.
+        if (damage == Damage::Unreadable || damage == Damage::Fifo) {
+            QSKIP("no unreadable file and no FIFO made on Windows");
         }
 #endif
         const std::string name = file.toStdString();
@@ -338,6 +353,112 @@ private slots:
         QCOMPARE(after.fleet1, before.fleet1);
         QCOMPARE(after.counts, before.counts);
         QVERIFY(!s.Ended());
+    }
+
+    // While the catalogue has not loaded, the race buttons and the hull list still lead
+    // to the build window, but nothing priced there leaves it: Add to Fleet and Copy
+    // Ship are refused with a sentence that shows and is heard, no fleet and no history
+    // changes, and the next load of Main finds them as they were.
+    void nothingIsBuiltOnACatalogueThatDidNotLoad_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<Damage>("damage");
+        QTest::newRow("beamspec.dat missing") << "beamspec.dat" << Damage::Missing;
+        QTest::newRow("beamspec.dat a directory") << "beamspec.dat" << Damage::Directory;
+        QTest::newRow("beamspec.dat a FIFO") << "beamspec.dat" << Damage::Fifo;
+        QTest::newRow("beamspec.dat empty") << "beamspec.dat" << Damage::Empty;
+        QTest::newRow("beamspec.dat unreadable") << "beamspec.dat" << Damage::Unreadable;
+        QTest::newRow("hullspec.dat missing") << "hullspec.dat" << Damage::Missing;
+    }
+    void nothingIsBuiltOnACatalogueThatDidNotLoad() {
+        QFETCH(QString, file);
+        QFETCH(Damage, damage);
+#ifdef _WIN32
+        if (damage == Damage::Fifo || damage == Damage::Unreadable) {
+            QSKIP("no FIFO and no unreadable file made on Windows");
+        }
+#endif
+        Announcements heard;
+        Session s;
+        Apply(s.dir(), file.toStdString(), damage, {});
+        s.Start();
+        QCOMPARE(s.Text(FormId::Main, "lblError"), kSpec);
+        QVERIFY(s.PickRace(0));
+        QVERIFY(s.PickLine(FormId::HullList, "lstHullList", 0));
+        QCOMPARE(s.Open(), QList<FormId>{FormId::BuildShip});
+        ui::Form* build = s.Window(FormId::BuildShip);
+        QVERIFY(build != nullptr);
+        heard.Take();
+
+        const QString notAdded = "Not added: the SPEC files did not load.";
+        for (const char* add : {"cmdAddFleet1", "cmdAddFleet2", "cmdAddFleet3"}) {
+            QVERIFY(s.Click(FormId::BuildShip, add));
+            QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"), notAdded);
+        }
+        QCOMPARE(heard.Take(), QStringList(3, notAdded));
+        // A Wayland compositor without a keyboard gives no window the clipboard: there
+        // the refusal alone is checked.
+        QVERIFY(Activate(build));
+        const bool clipboard = !NoKeyboardFocus();
+        if (clipboard) {
+            QGuiApplication::clipboard()->setText("kept");
+        }
+        QStringList offered;
+        PickFromContextMenu(build, {2, 2}, "Copy Ship", offered);
+        Session::Settle();
+        QCOMPARE(offered, (QStringList{"Copy Ship", "Undo (disabled)", "Redo (disabled)"}));
+        if (clipboard) {
+            QCOMPARE(QGuiApplication::clipboard()->text(), QString("kept"));
+        }
+        const QString notCopied = "Not copied: the SPEC files did not load.";
+        QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"), notCopied);
+        QCOMPARE(heard.Take(), QStringList{notCopied});
+        QCOMPARE(s.state().FleetCount, (std::array<std::int16_t, 3>{0, 0, 0}));
+        QVERIFY(s.state().History.Done.empty());
+
+        // BACK twice: Main loads again, fails again, and has nothing to empty.
+        QVERIFY(s.Click(FormId::BuildShip, "cmdBuildQuit"));
+        QVERIFY(s.Click(FormId::HullList, "cmdHullQuit"));
+        QVERIFY(s.Open().contains(FormId::Main));
+        QCOMPARE(s.Text(FormId::Main, "lblError"), kSpec);
+        QCOMPARE(s.state().FleetCount, (std::array<std::int16_t, 3>{0, 0, 0}));
+        QVERIFY(s.state().History.Done.empty());
+        QVERIFY(s.state().History.Undone.empty());
+        for (const char* list : {"lstFleet1", "lstFleet2", "lstFleet3"}) {
+            QCOMPARE(s.Lines(FormId::Main, list), QStringList{});
+        }
+    }
+
+    // hull.txt as players write it, the races' blocks parted by blank lines (one with
+    // blanks and a tab on it), and one before the first: Federation and Robotic, first
+    // and ninth, get their own hulls.
+    void hullTxtBlocksPartedByBlankLines() {
+        const sample::GameData game = sample::SampleGame();
+        std::string text = "\r\n" + sample::HullTxtFile(game.roster);
+        for (auto at = text.find("\r\n\"Race "); at != std::string::npos;
+             at = text.find("\r\n\"Race ", at + 12)) {
+            text.insert(at + 2, "\r\n \t\r\n");
+        }
+        Session s;
+        s.dir().Write("hull.txt", text);
+        s.Start();
+        for (const int race : {0, 8}) {
+            auto* box = s.Control<QCheckBox>(FormId::Main, "chkUseHull");
+            QVERIFY(box);
+            if (!box->isChecked()) {
+                s.Click(FormId::Main, "chkUseHull");
+            }
+            QVERIFY(s.PickRace(race));
+            QCOMPARE(s.Open(), QList<FormId>{FormId::HullList});
+            QStringList want;
+            for (const std::int16_t hull : game.roster[static_cast<std::size_t>(race)]) {
+                if (hull == 0) {
+                    break;
+                }
+                want << Line(hull);
+            }
+            QCOMPARE(s.Lines(FormId::HullList, "lstHullList"), want);
+            s.Click(FormId::HullList, "cmdHullQuit");
+        }
     }
 
     void aSessionChangesNothingInTheGameDirectory() {

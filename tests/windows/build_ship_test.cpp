@@ -399,7 +399,7 @@ private slots:
             s.Click(FormId::BuildShip, "cmdAddFleet1");
         }
         QCOMPARE(s.state().FleetCount[0], 50);
-        QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"), QString());
+        QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"), ui::AddedShown(1, s.state()));
         s.Click(FormId::BuildShip, "cmdAddFleet1");
         QCOMPARE(s.state().FleetCount[0], 50);
         QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"),
@@ -464,7 +464,42 @@ private slots:
         s.PickLine(FormId::BuildShip, "lstEngineList", 0);
         s.Click(FormId::BuildShip, "cmdAddFleet2");
         QCOMPARE(s.state().FleetCount[1], 1);
-        QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"), QString());
+        QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"), ui::AddedShown(2, s.state()));
+    }
+
+    // Add, Undo and Redo each show in the fleet message what a screen reader hears of
+    // them, in short: the fleet and its size after an add, the change taken back or made
+    // again. The next repricing clears it, as it clears a refusal.
+    void theFleetMessageSaysWhatWasDone() {
+        Session s(Game());
+        QVERIFY(OpenHull(s, kCarrier));
+        ui::Form* build = s.Window(FormId::BuildShip);
+        QVERIFY(build != nullptr);
+        const QString name = Trimmed(s.state().Hull(kCarrier)->Name);
+        const auto message = [&] {
+            return s.Text(FormId::BuildShip, "lblAddMessage");
+        };
+        QVERIFY(s.Click(FormId::BuildShip, "cmdAddFleet2"));
+        QVERIFY(s.Click(FormId::BuildShip, "cmdAddFleet3"));
+        QVERIFY(s.Click(FormId::BuildShip, "cmdAddFleet2"));
+        QCOMPARE(s.state().FleetCount, (std::array<std::int16_t, 3>{0, 2, 1}));
+        // English counts its ships by the forms of its translation where there is one.
+        QVERIFY2(message().startsWith("Added to Fleet 2: 2 ship"), qPrintable(message()));
+        QCOMPARE(message(), ui::AddedShown(2, s.state()));
+
+        QStringList offered;
+        const QString add = QString("Add %1 to Fleet 2").arg(name);
+        PickFromContextMenu(build, {2, 2}, "Undo " + add, offered);
+        Session::Settle();
+        QCOMPARE(s.state().FleetCount, (std::array<std::int16_t, 3>{0, 1, 1}));
+        QCOMPARE(message(), QString("Undone: Add to Fleet 2"));
+        PickFromContextMenu(build, {2, 2}, "Redo " + add, offered);
+        Session::Settle();
+        QCOMPARE(s.state().FleetCount, (std::array<std::int16_t, 3>{0, 2, 1}));
+        QCOMPARE(message(), QString("Redone: Add to Fleet 2"));
+
+        QVERIFY(s.PickLine(FormId::BuildShip, "lstEngineList", 1));
+        QCOMPARE(message(), QString());
     }
 };
 

@@ -59,6 +59,16 @@ QImage Picture(QWidget* widget) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// A rectangle of a widget's coordinates in the pixels of a picture taken at ratio
+// device pixels to one.
+QRect InPixels(const QRect& rect, qreal ratio) {
+    const auto px = [ratio](int v) {
+        return static_cast<int>(std::lround(v * ratio));
+    };
+    return QRect(QPoint(px(rect.left()), px(rect.top())),
+                 QPoint(px(rect.right() + 1) - 1, px(rect.bottom() + 1) - 1));
+}
+
 // The colour most pixels of the area have, leaving out those of except: a control's ground.
 QRgb Ground(const QImage& image, const QRect& area, const QRect& except = {}) {
     QHash<QRgb, int> counts;
@@ -253,10 +263,12 @@ void CheckTexts(QWidget* control, Findings& findings) {
     } else if (auto* list = qobject_cast<QListWidget*>(control)) {
         const QImage image = Picture(list);
         const QPoint viewport = list->viewport()->geometry().topLeft();
-        const QRect shown = list->viewport()->geometry();
+        const qreal ratio = image.devicePixelRatio();
+        const QRect shown = InPixels(list->viewport()->geometry(), ratio);
         const QRgb base = Ground(image, shown);
         for (int row = 0; row < list->count(); ++row) {
-            const QRect line = list->visualItemRect(list->item(row)).translated(viewport);
+            const QRect line =
+                InPixels(list->visualItemRect(list->item(row)).translated(viewport), ratio);
             if (!shown.contains(line)) {
                 continue;
             }
@@ -275,7 +287,7 @@ void CheckMarks(QWidget* control, Findings& findings) {
     if (auto* box = qobject_cast<QCheckBox*>(control)) {
         QStyleOptionButton option;
         option.initFrom(box);
-        const QRect square =
+        const QRect indicator =
             box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
         const bool was = box->isChecked();
         box->setChecked(false);
@@ -283,6 +295,7 @@ void CheckMarks(QWidget* control, Findings& findings) {
         box->setChecked(true);
         const QImage ticked = Picture(box);
         box->setChecked(was);
+        const QRect square = InPixels(indicator, ticked.devicePixelRatio());
         const QRgb ground = Ground(unticked, unticked.rect(), square);
         findings.Check(id + " square", MostAgainst(unticked, square, ground), kMark);
         double tick = 1;
@@ -296,7 +309,8 @@ void CheckMarks(QWidget* control, Findings& findings) {
         const QImage image = Picture(bar);
         const QStyleOptionSlider option = SliderOption(bar);
         const auto rect = [&](QStyle::SubControl part) {
-            return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+            return InPixels(bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar),
+                            image.devicePixelRatio());
         };
         for (const auto& [part, name] : {std::pair{QStyle::SC_ScrollBarSubLine, "left arrow"},
                                          std::pair{QStyle::SC_ScrollBarAddLine, "right arrow"}}) {
@@ -339,6 +353,28 @@ int ThinnestFocusMark(const QImage& without, const QImage& with, const QRect& co
         thinnest = std::min(thinnest, run(control.right() - reach, y, 1, 0));
     }
     return thinnest;
+}
+
+// How many pixels of area (a picture's pixels) change by at least 3:1 from one picture
+// to the other.
+int ChangedPixels(const QImage& without, const QImage& with, const QRect& area) {
+    int changed = 0;
+    const QRect inside = area.intersected(without.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (Contrast(without.pixel(x, y), with.pixel(x, y)) >= kMark) {
+                ++changed;
+            }
+        }
+    }
+    return changed;
+}
+
+// The pixels of a ring 2 px thick round a rectangle of the picture: the least a mark
+// of it must change.
+int RingPixels(const QRect& area, qreal ratio) {
+    const int thick = static_cast<int>(std::lround(2 * ratio));
+    return (area.width() + 2 * thick) * (area.height() + 2 * thick) - area.width() * area.height();
 }
 
 // The Tab stop farthest from stop: where the focus rests while stop is seen without it.
@@ -451,13 +487,83 @@ private slots:
             Session::Settle();
             QVERIFY2(stop->hasFocus(), qPrintable(Id(stop)));
             const QImage with = Picture(window);
-            const int thick = ThinnestFocusMark(without, with, stop->geometry());
-            Report(Id(stop) + " focus mark, px at its thinnest", thick);
-            if (thick < 2) {
-                faint << QString("%1: %2 px").arg(Id(stop)).arg(thick);
+            // In the picture's pixels: at a scale factor of 1.5 the ring is 3 px thick.
+            const qreal ratio = with.devicePixelRatio();
+            const QRect control = InPixels(stop->geometry(), ratio);
+            const int thick = ThinnestFocusMark(without, with, control);
+            Report(Id(stop) + " focus mark, px at its thinnest", thick / ratio);
+            // As many pixels as a ring 2 px thick round the control holds, so that none
+            // is lost where the ring lies on a light part of the control's own look.
+            const int changed = ChangedPixels(without, with, control.adjusted(-6, -6, 6, 6));
+            const int ring = RingPixels(control, ratio);
+            Report(Id(stop) + " focus mark, px changed against a ring's", double(changed) / ring);
+            if (thick < std::lround(2 * ratio) || changed < ring) {
+                faint << QString("%1: %2 px thick, %3 px changed of %4")
+                             .arg(Id(stop))
+                             .arg(thick)
+                             .arg(changed)
+                             .arg(ring);
             }
         }
-        QVERIFY2(faint.isEmpty(), qPrintable("focus thinner than 2 px: " + faint.join(", ")));
+        QVERIFY2(faint.isEmpty(),
+                 qPrintable("focus fainter than a 2 px ring: " + faint.join(", ")));
+    }
+
+    // The hull list's keys move its current line without picking: a ring marks it, as
+    // it moves and once the list has lost the focus to BACK, in every theme.
+    void hullListMarksItsCurrentLine_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow(kDesktop) << QString(kDesktop);
+        for (const Theme& theme : kThemes) {
+            QTest::newRow(theme.name) << QString(theme.name);
+        }
+    }
+
+    void hullListMarksItsCurrentLine() {
+        QFETCH(QString, theme);
+        Use(theme);
+        Session s;
+        QVERIFY(Reach(s, Scene::HullList));
+        ui::Form* window = s.Window(FormId::HullList);
+        QVERIFY(window != nullptr);
+        QVERIFY(testing::Activate(window));
+        auto* list = s.Control<QListWidget>(FormId::HullList, "lstHullList");
+        auto* back = s.Control<QPushButton>(FormId::HullList, "cmdHullQuit");
+        QVERIFY(list != nullptr && back != nullptr && list->count() > 4);
+        list->setFocus(Qt::TabFocusReason);
+        Session::Settle();
+        QCOMPARE(list->currentRow(), 0);
+        const QImage atFirst = Picture(list);
+        const qreal ratio = atFirst.devicePixelRatio();
+        const auto line = [&](int row) {
+            return InPixels(list->visualItemRect(list->item(row))
+                                .translated(list->viewport()->mapTo(list, QPoint(0, 0))),
+                            ratio);
+        };
+        // Lines touch each other: the ring a line's mark must match lies inside it.
+        const int thick = static_cast<int>(std::lround(2 * ratio));
+        const auto marked = [&](const QString& what, const QImage& without, const QImage& with,
+                                int row) {
+            const int changed = ChangedPixels(without, with, line(row));
+            const int ring = RingPixels(line(row).adjusted(thick, thick, -thick, -thick), ratio);
+            Report(QString("%1, px changed against a ring's %2").arg(what).arg(ring), changed);
+            return changed >= ring;
+        };
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(s.Key(list, Qt::Key_Down));
+        }
+        QCOMPARE(list->currentRow(), 3);
+        QCOMPARE(s.Open(), QList<FormId>{FormId::HullList});
+        QVERIFY(list->selectedItems().isEmpty());
+        const QImage atFourth = Picture(list);
+        QVERIFY(marked("line 3 marked", atFirst, atFourth, 3));
+        QVERIFY(marked("line 0 unmarked", atFourth, atFirst, 0));
+
+        QVERIFY(s.Key(list, Qt::Key_Tab));
+        QCOMPARE(window->focusWidget(), back);
+        QVERIFY(marked("line 3 marked, the focus on BACK", atFirst, Picture(list), 3));
+        QCOMPARE(list->currentRow(), 3);
+        QVERIFY(list->selectedItems().isEmpty());
     }
 
 private:

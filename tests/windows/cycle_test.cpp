@@ -5,6 +5,7 @@
 #include "costing/shipcost.h"
 #include "driver.h"
 
+#include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
 #include <fstream>
@@ -217,6 +218,96 @@ private slots:
     }
 
     // A window made again starts from its initial state.
+    // Escape on the hull list and on the build window is their BACK, wherever the focus
+    // is on the window.
+    void escapeIsBack_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("back"); // the window BACK opens
+        const int list = int(FormId::HullList), build = int(FormId::BuildShip);
+        QTest::newRow("hull list, on its list") << list << "lstHullList" << int(FormId::Main);
+        QTest::newRow("hull list, on BACK") << list << "cmdHullQuit" << int(FormId::Main);
+        QTest::newRow("build window, on BACK") << build << "cmdBuildQuit" << list;
+        QTest::newRow("build window, on a part list") << build << "lstEngineList" << list;
+        QTest::newRow("build window, on a count") << build << "hscBeamNum" << list;
+        QTest::newRow("build window, on Add") << build << "cmdAddFleet2" << list;
+    }
+    void escapeIsBack() {
+        QFETCH(int, window);
+        QFETCH(QString, focus);
+        QFETCH(int, back);
+        Session s;
+        s.Start();
+        QVERIFY(s.PickRace(0));
+        if (FormId(window) == FormId::BuildShip) {
+            QVERIFY(s.PickLine(FormId::HullList, "lstHullList", 0));
+        }
+        QVERIFY(Activate(s.Window(FormId(window))));
+        if (NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
+        }
+        QWidget* control = s.Control(FormId(window), focus);
+        QVERIFY(control != nullptr);
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY(s.Key(control, Qt::Key_Escape));
+        QCOMPARE(s.Open(), QList<FormId>{FormId(back)});
+        QCOMPARE(s.state().FleetCount, (std::array<std::int16_t, 3>{0, 0, 0}));
+    }
+
+    // BACK (or Escape) from the build window opens the hull list on the line of the
+    // hull just fitted, nothing picked, so that the keys go on from there; the line,
+    // not the hull's number, which may stand in two slots. A race pick starts again on
+    // the first line.
+    void theHullListOpensAgainOnTheHullFitted_data() {
+        QTest::addColumn<Qt::Key>("back");
+        QTest::newRow("BACK") << Qt::Key_unknown;
+        QTest::newRow("Escape") << Qt::Key_Escape;
+    }
+    void theHullListOpensAgainOnTheHullFitted() {
+        QFETCH(Qt::Key, back);
+        sample::GameData game = sample::SampleGame();
+        game.roster[0] = {7, 8, 7, 9, 10};
+        Session s(game);
+        s.Start();
+        QVERIFY(s.PickRace(0));
+        QVERIFY(Activate(s.Window(FormId::HullList)));
+        if (NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
+        }
+        auto* list = s.Control<QListWidget>(FormId::HullList, "lstHullList");
+        QVERIFY(list != nullptr);
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY(s.Key(list, Qt::Key_Down));
+        QVERIFY(s.Key(list, Qt::Key_Down));
+        QVERIFY(s.Key(list, Qt::Key_Return));
+        QCOMPARE(s.Open(), QList<FormId>{FormId::BuildShip});
+        QCOMPARE(s.state().SelectedHull, 7);
+        if (back == Qt::Key_unknown) {
+            QVERIFY(s.Click(FormId::BuildShip, "cmdBuildQuit"));
+        } else {
+            QVERIFY(Activate(s.Window(FormId::BuildShip)));
+            QVERIFY(s.Key(s.Control(FormId::BuildShip, "cmdBuildQuit"), back));
+        }
+        QCOMPARE(s.Open(), QList<FormId>{FormId::HullList});
+        list = s.Control<QListWidget>(FormId::HullList, "lstHullList");
+        QVERIFY(list != nullptr);
+        QCOMPARE(list->currentRow(), 2);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{});
+        QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())));
+        QVERIFY(Activate(s.Window(FormId::HullList)));
+        QVERIFY(s.Key(list, Qt::Key_Down));
+        QVERIFY(s.Key(list, Qt::Key_Return));
+        QCOMPARE(s.Open(), QList<FormId>{FormId::BuildShip});
+        QCOMPARE(s.state().SelectedHull, 9);
+
+        QVERIFY(s.Click(FormId::BuildShip, "cmdBuildQuit"));
+        QVERIFY(s.Click(FormId::HullList, "cmdHullQuit"));
+        QVERIFY(s.PickRace(0));
+        list = s.Control<QListWidget>(FormId::HullList, "lstHullList");
+        QVERIFY(list != nullptr);
+        QCOMPARE(list->currentRow(), 0);
+    }
+
     void aWindowShownAgainIsMadeAfresh() {
         Session s;
         s.Start();

@@ -3,7 +3,7 @@
 
 // The windows in the player's language: which of the desktop's languages is spoken, and
 // that every text a player reads or hears on the windows is translated, shown once in
-// English and once in German, place by place.
+// English and once in German, Russian or Polish, place by place.
 #include "costing/fitout.h"
 #include "driver.h"
 #include "i18n/language.h"
@@ -175,6 +175,8 @@ private slots:
         QTest::newRow("as the desktop writes it") << QStringList{"de_AT.UTF-8"} << "de";
         QTest::newRow("French of Canada") << QStringList{"fr-CA", "en-CA"} << "fr";
         QTest::newRow("Spanish before German") << QStringList{"es-MX", "de"} << "es";
+        QTest::newRow("Russian") << QStringList{"ru_RU.UTF-8"} << "ru";
+        QTest::newRow("Polish before English") << QStringList{"pl-PL", "en-US"} << "pl";
         QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "en";
         QTest::newRow("one not spoken, then German") << QStringList{"pt-BR", "de-CH"} << "de";
         QTest::newRow("none spoken") << QStringList{"nl", "sv"} << "en";
@@ -190,31 +192,47 @@ private slots:
 
     // A text left out of the translations shows the same in both languages; only the
     // game's own words (names, numbers, DUR, TRI, MOL, MC), the program's caption and
-    // texts German writes as English does may.
+    // texts the language writes as English does may. German through the program's own
+    // InstallTranslations; Russian and Polish, whose letters are other than English's
+    // too, through a translator installed here and removed after, over the English.
+    void everyTextIsTranslated_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Russian") << "ru";
+        QTest::newRow("Polish") << "pl";
+        // Last: the program's own installing of a language cannot be taken back.
+        QTest::newRow("German") << "de";
+    }
     void everyTextIsTranslated() {
+        QFETCH(QString, language);
         Texts english;
         Play(english);
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(i18n::InstallTranslations(*QCoreApplication::instance(), {"de-DE"}),
-                 QString("de"));
-        Texts german;
-        Play(german);
+        QTranslator translation;
+        QVERIFY(translation.load("korvane_" + language, ":/i18n"));
+        const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&translation); });
+        if (language == "de") {
+            QCOMPARE(i18n::InstallTranslations(*QCoreApplication::instance(), {"de-DE"}),
+                     QString("de"));
+        } else {
+            QVERIFY(QCoreApplication::installTranslator(&translation));
+        }
+        Texts translated;
+        Play(translated);
         QVERIFY(!QTest::currentTestFailed());
         // Both plays must have come to the same places, and heard as much.
         QStringList onlyOne;
-        for (const auto& [one, other, language] :
-             {std::tuple{&english, &german, "English"}, {&german, &english, "German"}}) {
+        for (const auto& [one, other, name] :
+             {std::tuple{&english, &translated, QString("English")},
+              {&translated, &english, language}}) {
             for (auto at = one->cbegin(); at != one->cend(); ++at) {
                 if (!other->contains(at.key())) {
-                    onlyOne << QString("only in %1: %2: %3").arg(language, at.key(), at.value());
+                    onlyOne << QString("only in %1: %2: %3").arg(name, at.key(), at.value());
                 }
             }
         }
         QVERIFY2(onlyOne.isEmpty(), qPrintable(onlyOne.join("\n")));
 
-        QTranslator translation;
-        QVERIFY(translation.load("korvane_de", ":/i18n"));
-        const auto sameInGerman = [&](const QString& text) {
+        const auto sameTranslated = [&](const QString& text) {
             for (const char* context : kContexts) {
                 if (translation.translate(context, text.toUtf8().constData()) == text) {
                     return true;
@@ -231,9 +249,9 @@ private slots:
         QStringList untranslated;
         for (auto at = english.cbegin(); at != english.cend(); ++at) {
             const QString& text = at.value();
-            if (german.value(at.key()) == text && !figures.match(text).hasMatch() &&
+            if (translated.value(at.key()) == text && !figures.match(text).hasMatch() &&
                 !gameNames.match(at.key()).hasMatch() && text != ui::kMainCaption &&
-                !sameInGerman(text)) {
+                !sameTranslated(text)) {
                 untranslated << at.key() + ": " + text;
             }
         }

@@ -19,6 +19,7 @@
 #include <QMap>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -29,6 +30,24 @@ using korvane::testing::FormId;
 using korvane::testing::Session;
 
 namespace {
+
+// Letters of each language Korvane speaks beyond English's, with their quotation marks.
+const QString kLetters = QString::fromUtf8("ÄÖÜäöüß„“ ÀÂÇÉÈÊËÎÏÔÙÛŒàâçéèêëîïôùûœ«» ÁÍÑÓÚáíñóú¿¡ "
+                                           "ĄĆĘŁŃŚŹŻąćęłńśźż” АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+                                           "абвгдеёжзийклмнопрстуфхцчшщъыьэюя№");
+
+// The letters of kLetters that font's own face lacks, which the toolkit would draw
+// from another face, of other widths.
+QString Lacking(const QFont& font) {
+    const QRawFont face = QRawFont::fromFont(font);
+    QString lacking;
+    for (const QChar c : kLetters) {
+        if (c != ' ' && !face.supportsCharacter(c)) {
+            lacking += c;
+        }
+    }
+    return lacking;
+}
 
 // A font of the family as written, left to the toolkit's substitutes to resolve.
 QFont AsTheToolkitPicks(const QString& family, const QFont& like) {
@@ -138,6 +157,8 @@ private slots:
         // The stand-in is a face the machine has: a family not installed would leave the
         // toolkit to guess again on every window.
         QVERIFY2(QFontDatabase::hasFamily(font.family()), qPrintable(font.family()));
+        // It writes every language Korvane speaks.
+        QVERIFY2(Lacking(font).isEmpty(), qPrintable(got.family() + " lacks " + Lacking(font)));
     }
 
     void controlsOfTheSameColoursShareOnePalette_data() {
@@ -300,6 +321,8 @@ private slots:
         const QFontInfo got(ui::TableFont(family, 12, bold));
         QCOMPARE(got.family(), face);
         QCOMPARE(got.bold(), bold);
+        QVERIFY2(Lacking(ui::TableFont(family, 12, bold)).isEmpty(),
+                 qPrintable(face + " lacks " + Lacking(ui::TableFont(family, 12, bold))));
     }
 };
 

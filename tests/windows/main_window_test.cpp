@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Korvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main window: catalogue and roster failures, the "Use HULL.TXT" box, and the
-// Delete buttons of the fleets.
+// The main window: catalogue and roster failures, the "Use HULL.TXT" box, the Delete
+// buttons and key of the fleets, and where the keys go on after a change of a fleet.
 #include "costing/fleets.h"
 #include "driver.h"
 #include "gamedata/catalogue.h"
@@ -11,6 +11,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 using namespace korvane;
@@ -29,6 +31,20 @@ bool FillFleetOne(Session& s) {
             const std::int64_t c = costs[hull - 1];
             QVERIFY(AddToFleet(s.state(), 1, {c, c, c, c}).added);
         }
+    });
+}
+
+// Fleet 1 holding hulls 1 to 5, each costing its number; the main window open and
+// active, its fleet 1 list with the focus.
+[[nodiscard]] bool FiveShipsInFleetOne(Session& s) {
+    return Checked([&] {
+        QVERIFY(LoadCatalogue(s.state(), s.dir().path()).ok);
+        for (std::int16_t hull = 1; hull <= 5; ++hull) {
+            s.state().SelectedHull = hull;
+            QVERIFY(AddToFleet(s.state(), 1, {hull, hull, hull, hull}).added);
+        }
+        s.Start();
+        QVERIFY(Activate(s.Window(FormId::Main)));
     });
 }
 
@@ -249,6 +265,108 @@ private slots:
         QCOMPARE(list->count(), 1);
         QVERIFY(!remove->isEnabled());
         QCOMPARE(QApplication::focusWidget(), list);
+    }
+
+    // After a change of a fleet its list's current line is next to the change, and
+    // nothing is picked: the arrows go on from there, not from the first line.
+    void theArrowsGoOnFromTheChange_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("current"); // the current line after the change
+        QTest::addColumn<int>("key");     // the arrow pressed then
+        QTest::addColumn<int>("picked");  // the line it picks
+        QTest::addColumn<int>("lines");
+        QTest::newRow("Delete button on line 3") << "button 2" << 2 << int(Qt::Key_Down) << 3 << 4;
+        QTest::newRow("Delete key on line 3") << "key 2" << 2 << int(Qt::Key_Down) << 3 << 4;
+        QTest::newRow("Delete of the last line") << "button 4" << 3 << int(Qt::Key_Up) << 2 << 4;
+        QTest::newRow("paste of two ships") << "paste" << 6 << int(Qt::Key_Up) << 5 << 7;
+        QTest::newRow("Undo of a delete of line 3")
+            << "key 2, undo" << 2 << int(Qt::Key_Down) << 3 << 5;
+        QTest::newRow("Redo of that delete")
+            << "key 2, undo, redo" << 2 << int(Qt::Key_Down) << 3 << 4;
+        QTest::newRow("Undo of a paste") << "paste, undo" << 4 << int(Qt::Key_Up) << 3 << 5;
+    }
+    void theArrowsGoOnFromTheChange() {
+        QFETCH(QString, change);
+        QFETCH(int, current);
+        QFETCH(int, key);
+        QFETCH(int, picked);
+        QFETCH(int, lines);
+        Session s;
+        QVERIFY(FiveShipsInFleetOne(s));
+        if (NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
+        }
+        auto* list = s.Control<QListWidget>(FormId::Main, "lstFleet1");
+        QVERIFY(list != nullptr);
+        for (const QString& step : change.split(", ")) {
+            list->setFocus(Qt::TabFocusReason);
+            if (step.startsWith("button") || step.startsWith("key")) {
+                QVERIFY(s.PickLine(list, step.section(' ', 1).toInt()));
+                if (step.startsWith("button")) {
+                    QVERIFY(s.Click(FormId::Main, "cmdDelete1"));
+                } else {
+                    QVERIFY(s.Key(list, Qt::Key_Delete));
+                }
+            } else if (step == "paste") {
+                QGuiApplication::clipboard()->setText(
+                    "Fleet 2\tDUR\tTRI\tMOL\tMC\nScout\t1\t2\t3\t4\n"
+                    "Tug\t5\t6\t7\t8\nTotal\t6\t8\t10\t12\n");
+                QTest::keySequence(list, QKeySequence::Paste);
+            } else {
+                QTest::keySequence(list, step == "undo" ? QKeySequence::Undo : QKeySequence::Redo);
+            }
+            Session::Settle();
+        }
+        QCOMPARE(list->count(), lines);
+        QCOMPARE(list->currentRow(), current);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{});
+        QVERIFY(list->hasFocus());
+        QVERIFY(s.Key(list, Qt::Key(key)));
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(picked)});
+    }
+
+    // The Delete key on a fleet's list deletes the picked ship as the button does, and
+    // Undo puts it back; with nothing picked it does nothing. It reaches only the list
+    // with the focus.
+    void theDeleteKeyDeletesThePickedShip() {
+        Announcements heard;
+        Session s;
+        QVERIFY(FiveShipsInFleetOne(s));
+        if (NoKeyboardFocus()) {
+            QSKIP(kNoKeyboardFocus);
+        }
+        auto* list = s.Control<QListWidget>(FormId::Main, "lstFleet1");
+        auto* other = s.Control<QListWidget>(FormId::Main, "lstFleet2");
+        QVERIFY(list && other);
+        const QStringList five = s.Lines(FormId::Main, "lstFleet1");
+        list->setFocus(Qt::TabFocusReason);
+        QVERIFY(s.Key(list, Qt::Key_Delete));
+        QCOMPARE(s.Lines(FormId::Main, "lstFleet1"), five);
+
+        QVERIFY(s.PickLine(list, 1));
+        other->setFocus(Qt::TabFocusReason);
+        QVERIFY(s.Key(other, Qt::Key_Delete));
+        QCOMPARE(s.Lines(FormId::Main, "lstFleet1"), five);
+
+        list->setFocus(Qt::TabFocusReason);
+        heard.Take();
+        QVERIFY(s.Key(list, Qt::Key_Delete));
+        QCOMPARE(s.Lines(FormId::Main, "lstFleet1"),
+                 (QStringList{five[0], five[2], five[3], five[4]}));
+        QCOMPARE(s.Text(FormId::Main, "lblCredits1"), QString("13"));
+        QCOMPARE(heard.Take().size(), 1);
+        auto* remove = s.Control<QPushButton>(FormId::Main, "cmdDelete1");
+        QVERIFY(remove != nullptr);
+        QVERIFY(!remove->isEnabled());
+        QVERIFY(list->hasFocus());
+        // Out of use again: a second press deletes nothing more.
+        QVERIFY(s.Key(list, Qt::Key_Delete));
+        QCOMPARE(list->count(), 4);
+
+        QTest::keySequence(list, QKeySequence::Undo);
+        Session::Settle();
+        QCOMPARE(s.Lines(FormId::Main, "lstFleet1"), five);
+        QCOMPARE(s.Text(FormId::Main, "lblCredits1"), QString("15"));
     }
 
     void keysReachOnlyTheFocusedButton() {

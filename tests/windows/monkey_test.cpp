@@ -3,13 +3,13 @@
 
 // Seeded random player actions on the live windows, 12,000 in six rows: clicks on any
 // enabled control, list picks by mouse and keyboard, scroll bar moves, Tab and arrow
-// keys, Undo and Redo by their keys; ends (EXIT, the close box, the window manager's
-// close) with ships in the fleets, which must ask and are answered Cancel, and an end
-// answered to end only at the last. After every action the fleets, the fleet lists and
-// totals, the ship's cost and the open windows must agree, and the fleets must have
-// changed exactly as the action says: an add by the ship as shown (or not at all, the
-// build window saying why), a delete by the picked line, an Undo or Redo as a model of
-// the fleets after each change says, an end answered Cancel not at all.
+// keys, Escape, the Delete key, Undo and Redo by their keys; ends (EXIT, the close box,
+// the window manager's close) with ships in the fleets, which must ask and are answered
+// Cancel, and an end answered to end only at the last. After every action the fleets, the
+// fleet lists and totals, the ship's cost and the open windows must agree, and the fleets
+// must have changed exactly as the action says: an add by the ship as shown (or not at
+// all, the build window saying why), a delete by the picked line, an Undo or Redo as a
+// model of the fleets after each change says, an end answered Cancel not at all.
 //
 // A failure names its row and step; run `monkey_test randomPlay:<row>` to replay it.
 #include "costing/fleets.h"
@@ -103,8 +103,8 @@ struct Before {
 };
 
 // The fleets as the action pressed must have left them, and the fleet message the
-// build window must show after an add; reloaded tells whether a new Main ran the
-// catalogue load, which starts the history afresh.
+// build window must show after an add (its beginning, for an add made); reloaded tells whether a
+// new Main ran the catalogue load, which starts the history afresh.
 Fleets Expected(const Before& before, Session& s, const QString& pressed, QString& message,
                 bool& reloaded) {
     reloaded = false;
@@ -115,12 +115,17 @@ Fleets Expected(const Before& before, Session& s, const QString& pressed, QStrin
         const auto fits = [](std::int64_t v) {
             return v >= -32768 && v <= 32767;
         };
-        if (fleets[f].size() >= kFleetRoom) {
+        if (!before.catalogue) {
+            message = ui::AddRefusalText(AddRefusal::NoCatalogue, fleet);
+        } else if (fleets[f].size() >= kFleetRoom) {
             message = ui::AddRefusalText(AddRefusal::FleetFull, fleet);
         } else if (!std::all_of(before.shown->cost.begin(), before.shown->cost.end(), fits)) {
             message = ui::AddRefusalText(AddRefusal::CostRange, fleet);
         } else {
             fleets[f].push_back(*before.shown);
+            // The fleet and its size now; English counts its ships by the forms of its
+            // translation where there is one.
+            message = QString("Added to Fleet %1: %2 ship").arg(fleet).arg(fleets[f].size());
         }
     } else if (pressed.startsWith("cmdDelete")) {
         if (const int line = before.picked[f]; line >= 0 && line < fleets[f].size()) {
@@ -222,8 +227,20 @@ QString Act(Session& s, std::mt19937& random, QString& pressed) {
             s.PickLine(list, row);
             return QString("click line %1 of %2").arg(row).arg(name);
         }
-        const Qt::Key key = Pick(random, QList<Qt::Key>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
-                                                        Qt::Key_End, Qt::Key_Tab});
+        const Qt::Key key =
+            Pick(random, QList<Qt::Key>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
+                                        Qt::Key_Tab, Qt::Key_Delete, Qt::Key_Escape});
+        // The Delete key and Escape are shortcuts of the window, which only the active
+        // window takes; the Delete key on a fleet's list is its Delete button.
+        if (key == Qt::Key_Delete || key == Qt::Key_Escape) {
+            if (NoKeyboardFocus() || !Activate(list->window())) {
+                return "no keyboard for " + name;
+            }
+            list->setFocus(Qt::OtherFocusReason);
+            if (key == Qt::Key_Delete && name.startsWith("lstFleet")) {
+                pressed = "cmdDelete" + name.right(1);
+            }
+        }
         s.Key(list, key);
         return QString("key %1 on %2").arg(int(key), 0, 16).arg(name);
     }
@@ -250,7 +267,16 @@ QString Act(Session& s, std::mt19937& random, QString& pressed) {
         pressed = name;
     }
     if (roll == 1) {
-        const Qt::Key key = Pick(random, QList<Qt::Key>{Qt::Key_Return, Qt::Key_Space});
+        const Qt::Key key =
+            Pick(random, QList<Qt::Key>{Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape});
+        // Escape presses no button but the window's BACK, as its shortcut.
+        if (key == Qt::Key_Escape) {
+            pressed.clear();
+            if (NoKeyboardFocus() || !Activate(w->window())) {
+                return "no keyboard for " + what;
+            }
+            w->setFocus(Qt::OtherFocusReason);
+        }
         s.Key(w, key);
         return QString("key %1 on %2").arg(int(key), 0, 16).arg(what);
     }
@@ -516,10 +542,12 @@ private slots:
                                     .arg(done)));
             if (pressed.startsWith("cmdAddFleet") && before.shown) {
                 const QString said = s.Text(FormId::BuildShip, "lblAddMessage");
-                QVERIFY2(said == message, qPrintable(QString("seed %1 step %2 after %3: \"%4\"")
-                                                         .arg(seed)
-                                                         .arg(step)
-                                                         .arg(done, said)));
+                const bool added = message.startsWith("Added");
+                QVERIFY2(added ? said.startsWith(message) : said == message,
+                         qPrintable(QString("seed %1 step %2 after %3: \"%4\"")
+                                        .arg(seed)
+                                        .arg(step)
+                                        .arg(done, said)));
             }
             const QString broken = Broken(s, kept);
             QVERIFY2(

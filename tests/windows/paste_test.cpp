@@ -60,6 +60,18 @@ QList<QStringList> FleetRows(const AppState& state) {
     });
 }
 
+// A name as a fleet's line shows it: at full width, a control character as its picture
+// (U+2400 and on, U+2421 for DEL).
+QString Shown(const std::string& name) {
+    QString shown;
+    for (const QChar c : QString::fromStdString(name)) {
+        shown += c.unicode() < 0x20    ? QChar(0x2400 + c.unicode())
+                 : c.unicode() == 0x7F ? QChar(0x2421)
+                                       : c;
+    }
+    return shown;
+}
+
 // The main window shows the fleets as they are: each list a line per entry, its name
 // at full width, and each total the sum of its column.
 [[nodiscard]] bool ShowsFleets(Session& s) {
@@ -68,7 +80,7 @@ QList<QStringList> FleetRows(const AppState& state) {
             QStringList names;
             std::array<std::int64_t, 4> sums{};
             for (const FleetShip& ship : FleetEntries(s.state(), fleet)) {
-                names << QString::fromStdString(ship.Name);
+                names << Shown(ship.Name);
                 sums[0] += ship.Dur;
                 sums[1] += ship.Tri;
                 sums[2] += ship.Mol;

@@ -3,7 +3,9 @@
 
 // Every text stays inside its control, with whatever fonts this machine has: CTest runs
 // this once with the fonts as installed (the substitutes of InstallLook) and once with
-// DejaVu's core faces alone, and in each language Korvane speaks (LANGUAGE). Each window is checked
+// DejaVu's core faces alone, and in each language Korvane speaks (LANGUAGE). Every letter
+// of a text is in the face its control asks for: a letter the face lacks would be drawn
+// from another face, of other widths, which the measures here would not see. Each window is checked
 // with the texts the sample game puts in it: every race's hull list, every hull on the build
 // window, every part picked.
 #include "costing/fleets.h"
@@ -17,6 +19,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QRawFont>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextLayout>
@@ -67,10 +70,45 @@ QStringList Wrapped(const QFont& font, int width, const QString& text) {
     return lines;
 }
 
+// The letters of text that font's own face lacks, which the toolkit would draw from
+// another face; empty when it has them all.
+QString Borrowed(const QFont& font, const QString& text) {
+    const QRawFont face = QRawFont::fromFont(font);
+    QString borrowed;
+    for (const QChar c : text) {
+        if (!c.isSpace() && !face.supportsCharacter(c) && !borrowed.contains(c)) {
+            borrowed += c;
+        }
+    }
+    return borrowed;
+}
+
+// The texts a control shows.
+QStringList Shown(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        return {label->text()};
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        return {button->text()};
+    }
+    QStringList lines;
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        for (int row = 0; row < list->count(); ++row) {
+            lines << list->item(row)->text();
+        }
+    }
+    return lines;
+}
+
 // Why a control's text does not fit it, or nothing.
 QString Misfit(QWidget* w) {
     if (!w->isVisible()) {
         return {};
+    }
+    for (const QString& text : Shown(w)) {
+        if (const QString borrowed = Borrowed(w->font(), text); !borrowed.isEmpty()) {
+            return QString("\"%1\": the face lacks \"%2\"").arg(text, borrowed);
+        }
     }
     if (auto* label = qobject_cast<QLabel*>(w)) {
         const QString text = label->text();
@@ -129,13 +167,17 @@ QString Misfit(QWidget* w) {
         return LineMisfit(QFontMetrics(button->font()), room, Qt::AlignCenter, button->text());
     }
     if (auto* list = qobject_cast<QListWidget*>(w)) {
-        const QFontMetrics fm(list->font());
-        const int room = list->viewport()->width();
+        // A line's text stands the style's margin in from either side of the line.
+        const int margin =
+            list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int room = list->viewport()->width() - 2 * margin;
         for (int row = 0; row < list->count(); ++row) {
             // Names keep the blanks that pad them in the game's records: those may run
             // past the edge unseen.
             const QString text = list->item(row)->text().trimmed();
-            const int width = fm.horizontalAdvance(text);
+            const QVariant font = list->item(row)->data(Qt::FontRole);
+            const int width = QFontMetrics(font.isValid() ? font.value<QFont>() : list->font())
+                                  .horizontalAdvance(text);
             if (width > room) {
                 return QString("line \"%1\" needs %2 px, room %3").arg(text).arg(width).arg(room);
             }
@@ -143,6 +185,30 @@ QString Misfit(QWidget* w) {
         return {};
     }
     return {};
+}
+
+// Labels of a row, left to right, whose texts touch: each text's advance, where the
+// label draws it, must end a pixel or more before the next one begins.
+QStringList Touching(const QList<QLabel*>& row) {
+    QStringList touching;
+    const auto span = [](QLabel* label) {
+        const QRect room = label->contentsRect();
+        const QRect line =
+            QFontMetrics(label->font())
+                .boundingRect(room, int(label->alignment() | Qt::TextSingleLine), label->text());
+        return line.translated(label->mapTo(label->window(), QPoint(0, 0)));
+    };
+    for (qsizetype i = 1; i < row.size(); ++i) {
+        const QRect left = span(row[i - 1]), right = span(row[i]);
+        if (left.right() + 1 >= right.left()) {
+            touching << QString("%1 \"%2\" ends at %3, %4 \"%5\" begins at %6")
+                            .arg(Id(row[i - 1]), row[i - 1]->text())
+                            .arg(left.right())
+                            .arg(Id(row[i]), row[i]->text())
+                            .arg(right.left());
+        }
+    }
+    return touching;
 }
 
 QStringList Misfits(ui::Form* form) {
@@ -239,9 +305,30 @@ private slots:
         QStringList misfits = Misfits(s.Window(FormId::BuildShip));
         auto* added = s.Control<QLabel>(FormId::BuildShip, "lblAddMessage");
         QVERIFY(added != nullptr);
-        for (const AddRefusal refusal : {AddRefusal::FleetFull, AddRefusal::CostRange}) {
+        for (const AddRefusal refusal :
+             {AddRefusal::FleetFull, AddRefusal::CostRange, AddRefusal::NoCatalogue}) {
             added->setText(ui::AddRefusalText(refusal, 3));
             misfits << Misfits(s.Window(FormId::BuildShip));
+        }
+        added->setText(ui::CopyRefusalText());
+        misfits << Misfits(s.Window(FormId::BuildShip));
+        // What an add, an Undo and a Redo show: a full fleet, and each kind of change of
+        // the fleets, a paste of a whole fleet's ships among them.
+        AppState full;
+        full.FleetCount = {kFleetRoom, kFleetRoom, kFleetRoom};
+        for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+            added->setText(ui::AddedShown(fleet, full));
+            misfits << Misfits(s.Window(FormId::BuildShip));
+        }
+        const FleetShip ship{s.state().HullTable[0].Name};
+        using enum FleetChange::Kind;
+        for (const FleetChange& change :
+             {FleetChange{Add, 3, 1, {ship}}, FleetChange{Delete, 3, 1, {ship}},
+              FleetChange{Paste, 3, 1, std::vector<FleetShip>(kFleetRoom, ship)}}) {
+            for (const QString& line : {ui::UndoneShown(change), ui::RedoneShown(change)}) {
+                added->setText(line);
+                misfits << Misfits(s.Window(FormId::BuildShip));
+            }
         }
         s.Click(FormId::BuildShip, "cmdBuildQuit");
         s.Click(FormId::HullList, "cmdHullQuit");
@@ -297,6 +384,110 @@ private slots:
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("\n")));
         QVERIFY(s.AnswerQuestion(Qt::Key_Escape));
         QVERIFY(s.Question() == nullptr);
+    }
+
+    // The widest totals a fleet can hold, 50 entries at either limit of a cost, and
+    // fleets beside them: each whole, sign and all, and clear of its neighbours.
+    void widestTotals() {
+        Session s;
+        s.Start();
+        const auto fleetOf = [](std::int16_t cost) {
+            return std::vector<FleetShip>(kFleetRoom, FleetShip{.Name = "Brennock Battlecruiser",
+                                                                .Dur = cost,
+                                                                .Tri = cost,
+                                                                .Mol = cost,
+                                                                .MC = cost});
+        };
+        QVERIFY(AppendToFleet(s.state(), 1, fleetOf(kCostMin)).appended);
+        QVERIFY(AppendToFleet(s.state(), 2, fleetOf(kCostMax)).appended);
+        std::vector<FleetShip> mixed = fleetOf(kCostMin);
+        std::fill(mixed.begin() + 25, mixed.end(),
+                  FleetShip{.Name = "Aldis", .Dur = 9999, .Tri = 9999, .Mol = 9999, .MC = 9999});
+        QVERIFY(AppendToFleet(s.state(), 3, mixed).appended);
+        // A fresh main window shows them.
+        QVERIFY(s.PickRace(0));
+        QVERIFY(s.Click(FormId::HullList, "cmdHullQuit"));
+        const QStringList expected[] = {{"-1638400", "-1638400", "-1638400", "-1638400"},
+                                        {"1638350", "1638350", "1638350", "1638350"},
+                                        {"-569225", "-569225", "-569225", "-569225"}};
+        QStringList misfits = Misfits(s.Window(FormId::Main));
+        for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+            QList<QLabel*> row;
+            for (const char* name : {"lblDur", "lblTri", "lblMol", "lblCredits"}) {
+                row << s.Control<QLabel>(FormId::Main, name + QString::number(fleet));
+                QVERIFY(row.last() != nullptr);
+                QCOMPARE(row.last()->text(), expected[fleet - 1][row.size() - 1]);
+            }
+            misfits << Touching(row);
+        }
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("\n")));
+
+        // A later total that fits takes the labels' own face back.
+        const QFont own = s.Control<QLabel>(FormId::Main, "lblTotalCost1")->font();
+        QVERIFY(DeleteFromFleet(s.state(), 1, 1));
+        for (int i = 0; i < kFleetRoom - 2; ++i) {
+            QVERIFY(DeleteFromFleet(s.state(), 1, 1));
+        }
+        QVERIFY(s.PickRace(0));
+        QVERIFY(s.Click(FormId::HullList, "cmdHullQuit"));
+        QCOMPARE(s.Text(FormId::Main, "lblDur1"), "-32768");
+        QCOMPARE(s.Control<QLabel>(FormId::Main, "lblDur1")->font(), own);
+    }
+
+    // The build window with every figure of a hull and its parts at the 16-bit limit
+    // (a damaged catalogue), and a ship's cost far past what a fleet entry holds.
+    void widestShipCost() {
+        sample::GameData game = sample::SampleGame();
+        HullSpec& hull = game.hulls[static_cast<std::size_t>(game.roster[0][0] - 1)];
+        hull.Beams = 20;
+        hull.Tubes = 20;
+        hull.Dur = hull.Tri = hull.Mol = hull.MC = -32768;
+        hull.Mass = hull.Crew = hull.Fuel = hull.Cargo = hull.Tech = hull.Engines = -32768;
+        for (BeamSpec& beam : game.beams) {
+            beam.Dur = beam.Tri = beam.Mol = beam.MC = beam.Kill = beam.Destroy = -32768;
+        }
+        for (TorpSpec& torp : game.torps) {
+            torp.Dur = torp.Tri = torp.Mol = torp.TubeMC = torp.TorpMC = torp.Kill = torp.Destroy =
+                -32768;
+        }
+        for (EngineSpec& engine : game.engines) {
+            engine.Dur = engine.Tri = engine.Mol = engine.MC = -32768;
+        }
+        Session s(game);
+        s.Start();
+        QVERIFY(s.PickRace(0));
+        QVERIFY(s.PickLine(FormId::HullList, "lstHullList", 0));
+        for (const char* list : {"lstBeamList", "lstEngineList", "lstTorpList"}) {
+            QVERIFY(s.PickLine(FormId::BuildShip, list, 0));
+        }
+        // Wider than any total a fleet holds.
+        for (const char* total : {"lblDur", "lblTri", "lblMol", "lblCredits"}) {
+            QVERIFY2(s.Text(FormId::BuildShip, total).size() > 8, total);
+        }
+        QList<QLabel*> row;
+        for (const char* name : {"lblDur", "lblTri", "lblMol", "lblCredits"}) {
+            row << s.Control<QLabel>(FormId::BuildShip, name);
+            QVERIFY(row.last() != nullptr);
+        }
+        QStringList misfits = Misfits(s.Window(FormId::BuildShip)) + Touching(row);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("\n")));
+    }
+
+    // Part names of the full 20 characters, the widest letters too, whole in their lists.
+    void widestPartNames() {
+        sample::GameData game = sample::SampleGame();
+        game.beams[0].Name = "Twenty Char Beam Max";
+        game.beams[1].Name = std::string(20, 'W');
+        game.engines[0].Name = "Twenty Char Drive Mk";
+        game.torps[0].Name = std::string(20, 'M');
+        Session s(game);
+        s.Start();
+        QVERIFY(s.PickRace(0));
+        QVERIFY(s.PickLine(FormId::HullList, "lstHullList", 0));
+        QCOMPARE(s.Lines(FormId::BuildShip, "lstBeamList").first().trimmed(),
+                 "Twenty Char Beam Max");
+        const QStringList misfits = Misfits(s.Window(FormId::BuildShip));
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("\n")));
     }
 
     // Each race's hull list.

@@ -257,7 +257,7 @@ private slots:
 
     // Adds on the build window, taken back and made again there by keys, wherever the
     // focus is, and by the window's background menu; a new add ends what could be made
-    // again. The fleet message goes, as the add it spoke of is taken back.
+    // again. The fleet message says what was taken back.
     void undoAndRedoOnTheBuildWindow_data() {
         QTest::addColumn<UndoWay>("way");
         for (const UndoWay& way : Ways()) {
@@ -293,7 +293,8 @@ private slots:
         QWidget* focus = s.Control(FormId::BuildShip, "lstEngineList");
         const QPoint background(2, 2);
         QVERIFY(Ask(way, true, focus, build, background, ui::UndoEntryText(&second)));
-        QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"), QString());
+        // The message shows the change just taken back, the next to make again.
+        QCOMPARE(s.Text(FormId::BuildShip, "lblAddMessage"), ui::UndoneShown(*NextRedo(s.state())));
         QVERIFY(Ask(way, true, focus, build, background, ui::UndoEntryText(&first)));
         QCOMPARE(Fleets(s.state()), before);
         QCOMPARE(heard.Take(), (QStringList{ui::UndoneText(second, s.state()),

@@ -6,12 +6,16 @@
 // changes, the Undo and Redo entries, every refusal of a load, an add or a paste, and
 // the words of a panel of totals. The other tests compare with these functions.
 #include "costing/fleets.h"
+#include "i18n/language.h"
 #include "windows/words.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 using namespace korvane;
 using namespace korvane::ui;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -70,6 +74,7 @@ EngineSpec Engine() {
 // Fleet 2 with two ships, added from hull 1, named with a "%2" of its own.
 AppState TwoShips() {
     AppState state;
+    state.SpecLoaded = 1;
     state.HullTable[0].Name = "Odd %2 Hull                   ";
     state.SelectedHull = 1;
     AddToFleet(state, 2, {1, 2, 3, 4});
@@ -89,6 +94,12 @@ class WordsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // English's own translation gives the counted sentences their singular and plural.
+    void initTestCase() {
+        QCOMPARE(i18n::InstallTranslations(*QCoreApplication::instance(), {"en-GB"}),
+                 QString("en"));
+    }
+
     void hullFigures_data() {
         QTest::addColumn<HullSpec>("hull");
         QTest::addColumn<QString>("text");
@@ -186,6 +197,15 @@ private slots:
                                 << QString("Undone: Delete Odd %2 Hull from Fleet 2. ") + kFleetTwo;
         QTest::newRow("redone") << RedoneText(paste, state)
                                 << QString("Redone: Paste of 2 ships into Fleet 2. ") + kFleetTwo;
+        // The build window's short lines: an Undo or a Redo without the hull's name;
+        // the refusals of a ship priced without the catalogue.
+        QTest::newRow("undone, shown") << UndoneShown(remove) << "Undone: Delete from Fleet 2";
+        QTest::newRow("redone, shown") << RedoneShown(add) << "Redone: Add to Fleet 2";
+        QTest::newRow("redone paste, shown") << RedoneShown(paste) << "Redone: Paste into Fleet 2";
+        QTest::newRow("add without the catalogue") << AddRefusalText(AddRefusal::NoCatalogue, 2)
+                                                   << "Not added: the SPEC files did not load.";
+        QTest::newRow("copy without the catalogue")
+            << CopyRefusalText() << "Not copied: the SPEC files did not load.";
     }
     void fleets() {
         QFETCH(QString, said);
@@ -214,6 +234,7 @@ private slots:
         QFETCH(FleetSizes, ships);
         QFETCH(QStringList, lines);
         AppState state;
+        state.SpecLoaded = 1;
         state.HullTable[0].Name = "Odd %1 Hull                   ";
         state.SelectedHull = 1;
         for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
@@ -228,6 +249,19 @@ private slots:
         }
         QVERIFY(said.front().endsWith("in your fleets will be gone:"));
         QVERIFY(!EndQuestionNote().isEmpty());
+    }
+
+    // An add shows the fleet and the ships it holds now, whatever the fleet's number;
+    // how English says the count comes from its translation, where there is one.
+    void addedShown() {
+        AppState state = TwoShips();
+        QVERIFY2(AddedShown(2, state).startsWith("Added to Fleet 2: 2 ship"),
+                 qPrintable(AddedShown(2, state)));
+        state.FleetCount = {kFleetRoom, 0, 1};
+        QVERIFY2(AddedShown(1, state).startsWith("Added to Fleet 1: 50 ship"),
+                 qPrintable(AddedShown(1, state)));
+        QVERIFY2(AddedShown(3, state).startsWith("Added to Fleet 3: 1 ship"),
+                 qPrintable(AddedShown(3, state)));
     }
 
     // The refusals that name a limit of the core name the limit it has.
@@ -247,6 +281,12 @@ private slots:
         QTest::newRow("paste: fleet full")
             << PasteRefusalText({.line = 9, .fault = PasteFault::FleetFull, .fleet = 1})
             << "Nothing pasted: line 9 would be ship 51 of fleet 1; a fleet holds 50 ships.";
+        QTest::newRow("paste: one cell")
+            << PasteRefusalText({.line = 3, .fault = PasteFault::ShipCostCells, .cells = 1})
+            << "Nothing pasted: line 3 has 1 cell; a ship's cost is DUR, TRI, MOL, MC.";
+        QTest::newRow("paste: two cells")
+            << PasteRefusalText({.line = 1, .fault = PasteFault::ShipNameCells, .cells = 2})
+            << "Nothing pasted: line 1 has 2 cells; a copied ship's first line is its name alone.";
     }
     void limits() {
         QFETCH(QString, said);
@@ -351,7 +391,141 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(said, text);
     }
+
+    // The counted sentences in the languages that count in three forms: Russian "1
+    // корабль", "2 корабля", "5 кораблей" and Polish "1 statek", "2 statki", "5 statków",
+    // with their turns at 11 to 14 and past 20; a ship's paste counts in the genitive.
+    // Fleet 1 holds the ships counted, each of DUR 1.
+    void countedInThreeForms_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("fleet");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("undoPaste");
+        QTest::addColumn<QString>("cells");
+        QTest::newRow("ru 0")
+            << "ru" << 0 << u"Флот 1: 0 кораблей, итого DUR 0, TRI 0, MOL 0, MC 0"_s
+            << u"Во флот 1 вставлено 0 кораблей. Флот 1: 0 кораблей, итого DUR 0, TRI 0, MOL 0, MC 0"_s
+            << u"Отменить: вставка 0 кораблей во флот 1"_s
+            << u"Ничего не вставлено: в строке 3 — 0 ячеек; стоимость корабля — это DUR, TRI, MOL, MC."_s;
+        QTest::newRow("ru 1")
+            << "ru" << 1 << u"Флот 1: 1 корабль, итого DUR 1, TRI 0, MOL 0, MC 0"_s
+            << u"Во флот 1 вставлен 1 корабль. Флот 1: 1 корабль, итого DUR 1, TRI 0, MOL 0, MC 0"_s
+            << u"Отменить: вставка 1 корабля во флот 1"_s
+            << u"Ничего не вставлено: в строке 3 — 1 ячейка; стоимость корабля — это DUR, TRI, MOL, MC."_s;
+        QTest::newRow("ru 2")
+            << "ru" << 2 << u"Флот 1: 2 корабля, итого DUR 2, TRI 0, MOL 0, MC 0"_s
+            << u"Во флот 1 вставлено 2 корабля. Флот 1: 2 корабля, итого DUR 2, TRI 0, MOL 0, MC 0"_s
+            << u"Отменить: вставка 2 кораблей во флот 1"_s
+            << u"Ничего не вставлено: в строке 3 — 2 ячейки; стоимость корабля — это DUR, TRI, MOL, MC."_s;
+        QTest::newRow("ru 4")
+            << "ru" << 4 << u"Флот 1: 4 корабля, итого DUR 4, TRI 0, MOL 0, MC 0"_s
+            << u"Во флот 1 вставлено 4 корабля. Флот 1: 4 корабля, итого DUR 4, TRI 0, MOL 0, MC 0"_s
+            << u"Отменить: вставка 4 кораблей во флот 1"_s
+            << u"Ничего не вставлено: в строке 3 — 4 ячейки; стоимость корабля — это DUR, TRI, MOL, MC."_s;
+        QTest::newRow("ru 5")
+            << "ru" << 5 << u"Флот 1: 5 кораблей, итого DUR 5, TRI 0, MOL 0, MC 0"_s
+            << u"Во флот 1 вставлено 5 кораблей. Флот 1: 5 кораблей, итого DUR 5, TRI 0, MOL 0, MC 0"_s
+            << u"Отменить: вставка 5 кораблей во флот 1"_s
+            << u"Ничего не вставлено: в строке 3 — 5 ячеек; стоимость корабля — это DUR, TRI, MOL, MC."_s;
+        QTest::newRow("ru 11")
+            << "ru" << 11 << u"Флот 1: 11 кораблей, итого DUR 11, TRI 0, MOL 0, MC 0"_s
+            << u"Во флот 1 вставлено 11 кораблей. Флот 1: 11 кораблей, итого DUR 11, TRI 0, MOL 0, MC 0"_s
+            << u"Отменить: вставка 11 кораблей во флот 1"_s
+            << u"Ничего не вставлено: в строке 3 — 11 ячеек; стоимость корабля — это DUR, TRI, MOL, MC."_s;
+        QTest::newRow("ru 12")
+            << "ru" << 12 << u"Флот 1: 12 кораблей, итого DUR 12, TRI 0, MOL 0, MC 0"_s
+            << u"Во флот 1 вставлено 12 кораблей. Флот 1: 12 кораблей, итого DUR 12, TRI 0, MOL 0, MC 0"_s
+            << u"Отменить: вставка 12 кораблей во флот 1"_s
+            << u"Ничего не вставлено: в строке 3 — 12 ячеек; стоимость корабля — это DUR, TRI, MOL, MC."_s;
+        QTest::newRow("ru 21")
+            << "ru" << 21 << u"Флот 1: 21 корабль, итого DUR 21, TRI 0, MOL 0, MC 0"_s
+            << u"Во флот 1 вставлен 21 корабль. Флот 1: 21 корабль, итого DUR 21, TRI 0, MOL 0, MC 0"_s
+            << u"Отменить: вставка 21 корабля во флот 1"_s
+            << u"Ничего не вставлено: в строке 3 — 21 ячейка; стоимость корабля — это DUR, TRI, MOL, MC."_s;
+        QTest::newRow("ru 22")
+            << "ru" << 22 << u"Флот 1: 22 корабля, итого DUR 22, TRI 0, MOL 0, MC 0"_s
+            << u"Во флот 1 вставлено 22 корабля. Флот 1: 22 корабля, итого DUR 22, TRI 0, MOL 0, MC 0"_s
+            << u"Отменить: вставка 22 кораблей во флот 1"_s
+            << u"Ничего не вставлено: в строке 3 — 22 ячейки; стоимость корабля — это DUR, TRI, MOL, MC."_s;
+        QTest::newRow("ru 25")
+            << "ru" << 25 << u"Флот 1: 25 кораблей, итого DUR 25, TRI 0, MOL 0, MC 0"_s
+            << u"Во флот 1 вставлено 25 кораблей. Флот 1: 25 кораблей, итого DUR 25, TRI 0, MOL 0, MC 0"_s
+            << u"Отменить: вставка 25 кораблей во флот 1"_s
+            << u"Ничего не вставлено: в строке 3 — 25 ячеек; стоимость корабля — это DUR, TRI, MOL, MC."_s;
+        QTest::newRow("pl 0")
+            << "pl" << 0 << u"Flota 1: 0 statków, razem DUR 0, TRI 0, MOL 0, MC 0"_s
+            << u"Wklejono 0 statków do floty 1. Flota 1: 0 statków, razem DUR 0, TRI 0, MOL 0, MC 0"_s
+            << u"Cofnij: wklejenie 0 statków do floty 1"_s
+            << u"Nic nie wklejono: wiersz 3 ma 0 komórek; koszt statku to DUR, TRI, MOL, MC."_s;
+        QTest::newRow("pl 1")
+            << "pl" << 1 << u"Flota 1: 1 statek, razem DUR 1, TRI 0, MOL 0, MC 0"_s
+            << u"Wklejono 1 statek do floty 1. Flota 1: 1 statek, razem DUR 1, TRI 0, MOL 0, MC 0"_s
+            << u"Cofnij: wklejenie 1 statku do floty 1"_s
+            << u"Nic nie wklejono: wiersz 3 ma 1 komórkę; koszt statku to DUR, TRI, MOL, MC."_s;
+        QTest::newRow("pl 2")
+            << "pl" << 2 << u"Flota 1: 2 statki, razem DUR 2, TRI 0, MOL 0, MC 0"_s
+            << u"Wklejono 2 statki do floty 1. Flota 1: 2 statki, razem DUR 2, TRI 0, MOL 0, MC 0"_s
+            << u"Cofnij: wklejenie 2 statków do floty 1"_s
+            << u"Nic nie wklejono: wiersz 3 ma 2 komórki; koszt statku to DUR, TRI, MOL, MC."_s;
+        QTest::newRow("pl 4")
+            << "pl" << 4 << u"Flota 1: 4 statki, razem DUR 4, TRI 0, MOL 0, MC 0"_s
+            << u"Wklejono 4 statki do floty 1. Flota 1: 4 statki, razem DUR 4, TRI 0, MOL 0, MC 0"_s
+            << u"Cofnij: wklejenie 4 statków do floty 1"_s
+            << u"Nic nie wklejono: wiersz 3 ma 4 komórki; koszt statku to DUR, TRI, MOL, MC."_s;
+        QTest::newRow("pl 5")
+            << "pl" << 5 << u"Flota 1: 5 statków, razem DUR 5, TRI 0, MOL 0, MC 0"_s
+            << u"Wklejono 5 statków do floty 1. Flota 1: 5 statków, razem DUR 5, TRI 0, MOL 0, MC 0"_s
+            << u"Cofnij: wklejenie 5 statków do floty 1"_s
+            << u"Nic nie wklejono: wiersz 3 ma 5 komórek; koszt statku to DUR, TRI, MOL, MC."_s;
+        QTest::newRow("pl 11")
+            << "pl" << 11 << u"Flota 1: 11 statków, razem DUR 11, TRI 0, MOL 0, MC 0"_s
+            << u"Wklejono 11 statków do floty 1. Flota 1: 11 statków, razem DUR 11, TRI 0, MOL 0, MC 0"_s
+            << u"Cofnij: wklejenie 11 statków do floty 1"_s
+            << u"Nic nie wklejono: wiersz 3 ma 11 komórek; koszt statku to DUR, TRI, MOL, MC."_s;
+        QTest::newRow("pl 12")
+            << "pl" << 12 << u"Flota 1: 12 statków, razem DUR 12, TRI 0, MOL 0, MC 0"_s
+            << u"Wklejono 12 statków do floty 1. Flota 1: 12 statków, razem DUR 12, TRI 0, MOL 0, MC 0"_s
+            << u"Cofnij: wklejenie 12 statków do floty 1"_s
+            << u"Nic nie wklejono: wiersz 3 ma 12 komórek; koszt statku to DUR, TRI, MOL, MC."_s;
+        QTest::newRow("pl 21")
+            << "pl" << 21 << u"Flota 1: 21 statków, razem DUR 21, TRI 0, MOL 0, MC 0"_s
+            << u"Wklejono 21 statków do floty 1. Flota 1: 21 statków, razem DUR 21, TRI 0, MOL 0, MC 0"_s
+            << u"Cofnij: wklejenie 21 statków do floty 1"_s
+            << u"Nic nie wklejono: wiersz 3 ma 21 komórek; koszt statku to DUR, TRI, MOL, MC."_s;
+        QTest::newRow("pl 22")
+            << "pl" << 22 << u"Flota 1: 22 statki, razem DUR 22, TRI 0, MOL 0, MC 0"_s
+            << u"Wklejono 22 statki do floty 1. Flota 1: 22 statki, razem DUR 22, TRI 0, MOL 0, MC 0"_s
+            << u"Cofnij: wklejenie 22 statków do floty 1"_s
+            << u"Nic nie wklejono: wiersz 3 ma 22 komórki; koszt statku to DUR, TRI, MOL, MC."_s;
+        QTest::newRow("pl 25")
+            << "pl" << 25 << u"Flota 1: 25 statków, razem DUR 25, TRI 0, MOL 0, MC 0"_s
+            << u"Wklejono 25 statków do floty 1. Flota 1: 25 statków, razem DUR 25, TRI 0, MOL 0, MC 0"_s
+            << u"Cofnij: wklejenie 25 statków do floty 1"_s
+            << u"Nic nie wklejono: wiersz 3 ma 25 komórek; koszt statku to DUR, TRI, MOL, MC."_s;
+    }
+    void countedInThreeForms() {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QTranslator translation;
+        QVERIFY(translation.load("korvane_" + language, ":/i18n"));
+        QVERIFY(QCoreApplication::installTranslator(&translation));
+        const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&translation); });
+        AppState state;
+        state.SpecLoaded = 1;
+        state.SelectedHull = 1;
+        for (int i = 0; i < count; ++i) {
+            QVERIFY(AddToFleet(state, 1, {1, 0, 0, 0}).added);
+        }
+        const FleetChange paste{FleetChange::Kind::Paste, 1, 0,
+                                std::vector<FleetShip>(static_cast<std::size_t>(count))};
+        QTEST(FleetSaid(state, 1), "fleet");
+        QTEST(PastedSaid(count, 1, state), "pasted");
+        QTEST(UndoEntryText(&paste), "undoPaste");
+        QTEST(PasteRefusalText({.line = 3, .fault = PasteFault::ShipCostCells, .cells = count}),
+              "cells");
+    }
 };
 
-QTEST_APPLESS_MAIN(WordsTest)
+QTEST_GUILESS_MAIN(WordsTest)
 #include "words_test.moc"
