@@ -515,15 +515,18 @@ void FocusRing::Follow(QWidget* focus) {
     ring_ =
         Beneath(window, around, QRect(at, focus->size())).convertToFormat(QImage::Format_ARGB32);
     const double yellow = Luminance(colour::Yellow.rgb());
+    // Line by line, each pixel written in place: a call of QImage's for each pixel cost
+    // more than the rest of the ring together.
     for (int y = 0; y < ring_.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(ring_.scanLine(y));
         for (int x = 0; x < ring_.width(); ++x) {
             if (inside.contains(x, y) || !outside.contains(x, y)) {
-                ring_.setPixel(x, y, qRgba(0, 0, 0, 0));
+                line[x] = qRgba(0, 0, 0, 0);
                 continue;
             }
-            const double beneath = Luminance(ring_.pixel(x, y));
+            const double beneath = Luminance(line[x]);
             const bool light = (yellow + 0.05) / (beneath + 0.05) < 3.0;
-            ring_.setPixel(x, y, light ? qRgb(0, 0, 0) : colour::Yellow.rgb());
+            line[x] = light ? qRgb(0, 0, 0) : colour::Yellow.rgb();
         }
     }
     setGeometry(around);
