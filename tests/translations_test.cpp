@@ -64,7 +64,7 @@ struct Message {
 QList<Message> Messages(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return {{"cannot read " + path, {}, {}, {}}};
+        return {{"cannot read " + path, {}, {}, {}, {}}};
     }
     QXmlStreamReader ts(&file);
     QList<Message> messages;
@@ -78,8 +78,6 @@ QList<Message> Messages(const QString& path) {
         } else if (ts.name() == u"source") {
             source = ts.readElementText();
         } else if (ts.name() == u"translation") {
-            // A counted sentence ("%n ship(s)") holds a form for each way its language
-            // counts: here one a line.
             const QString type = ts.attributes().value("type").toString();
             Message m{context, source, {}, type, {}};
             while (ts.readNext() != QXmlStreamReader::EndElement || ts.name() != u"translation") {
@@ -99,7 +97,7 @@ QList<Message> Messages(const QString& path) {
         }
     }
     if (ts.hasError()) {
-        messages.append({path + ": " + ts.errorString(), {}, {}, {}});
+        messages.append({path + ": " + ts.errorString(), {}, {}, {}, {}});
     }
     return messages;
 }
@@ -217,12 +215,6 @@ int FormsCounted(const QString& language) {
         &ok);
     const QList<Message> messages = Messages(ts);
     return ok && messages.size() == 1 ? static_cast<int>(messages.front().forms.size()) : 0;
-}
-
-// The languages with a translation: those Korvane speaks, and English for its counted
-// sentences.
-QStringList Translated() {
-    return QString(KORVANE_LANGUAGES).split(',') << "en";
 }
 
 } // namespace

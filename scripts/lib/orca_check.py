@@ -307,34 +307,46 @@ def fleet_one_kept(main_window):
         failures.append("Korvane after Escape")
 
 
-def main_german():
-    """The windows in German: the first steps of the same build, as Orca speaks them."""
-    app = started("Federation: Rümpfe zeigen", "Lizard: Rümpfe zeigen")
-
+def first_steps(app, words):
+    """The first steps of the build in another language, words naming what Orca must say
+    there: Space on the second race opens its hull list, Return the build window, Down
+    picks the second beam and the ship's new cost is heard. The build window and the name
+    of the first hull."""
     since = len(transcript())
     hold("space")
-    hulls = wait_for(lambda: window(app, "Rumpfliste"), "hull list, Rumpfliste")
+    hulls = wait_for(lambda: window(app, words["hull list"]), "hull list, " + words["hull list"])
     lst = wait_for(lambda: by(hulls, pyatspi.ROLE_LIST), "list of hulls")
     first = lst.getChildAtIndex(0).name.strip()
+    opened = [words["hull list"], words["hulls to build"], first]
     verdict("Space opens the hull list: its caption, the race and the first line",
-            quiet(since, 1.5, expected=["Rumpfliste", "Lizard: zu bauender Rumpf", first]),
-            ["Rumpfliste", "Lizard: zu bauender Rumpf", first])
+            quiet(since, 1.5, expected=opened), opened)
 
     since = len(transcript())
     press("Return")
-    build = wait_for(lambda: window(app, "Schiff bauen"), "build window, Schiff bauen")
-    opened = ["Schiff bauen", first, "Zurück zur Rumpfliste"]
+    build = wait_for(lambda: window(app, words["build"]), "build window, " + words["build"])
+    opened = [words["build"], first, words["back"]]
     verdict("Return opens the build window, named for the hull",
             quiet(since, 1.5, expected=opened), opened)
-    beams = by(build, pyatspi.ROLE_LIST, name="Strahler zum Einbau")
+    beams = by(build, pyatspi.ROLE_LIST, name=words["beams"])
     beam = beams.getChildAtIndex(1).name.strip() if beams is not None else "?"
-    step("Tab to the beam list", ["Tab"], ["Strahler zum Einbau"])
+    step("Tab to the beam list", ["Tab"], [words["beams"]])
     heard = step("Down picks the second beam: its name and the ship's cost", ["Down"],
-                 [beam, "Schiffskosten"])
+                 [beam, words["ship's cost"]])
     total = [a.name for a in descendants(build) if a.getRole() == pyatspi.ROLE_LABEL and
-             a.description == "Summe MC, Schiff"]
+             a.description == words["ship's MC"]]
     expected = ["MC %s" % "".join(total[:1])]
     verdict("... the ship's new MC: " + ", ".join(expected), heard, expected, False)
+    return build, first
+
+
+def main_german():
+    """The windows in German: the first steps of the same build, as Orca speaks them."""
+    app = started("Federation: Rümpfe zeigen", "Lizard: Rümpfe zeigen")
+    build, _ = first_steps(app, {
+        "hull list": "Rumpfliste", "hulls to build": "Lizard: zu bauender Rumpf",
+        "build": "Schiff bauen", "back": "Zurück zur Rumpfliste",
+        "beams": "Strahler zum Einbau", "ship's cost": "Schiffskosten",
+        "ship's MC": "Summe MC, Schiff"})
 
     # A ship in fleet 1, then Alt+F4: the question in German, and Escape keeps the build
     # window.
@@ -374,31 +386,11 @@ def main_russian():
     build and an add, with the fleet's size in its Russian form, each heard through
     espeak-ng's Russian voice."""
     app = started("Federation: показать корпуса", "Lizard: показать корпуса")
-
-    since = len(transcript())
-    hold("space")
-    hulls = wait_for(lambda: window(app, "Список корпусов"), "hull list, Список корпусов")
-    lst = wait_for(lambda: by(hulls, pyatspi.ROLE_LIST), "list of hulls")
-    first = lst.getChildAtIndex(0).name.strip()
-    opened = ["Список корпусов", "Lizard: корпус для постройки", first]
-    verdict("Space opens the hull list: its caption, the race and the first line",
-            quiet(since, 1.5, expected=opened), opened)
-
-    since = len(transcript())
-    press("Return")
-    build = wait_for(lambda: window(app, "Постройка корабля"), "build window, Постройка корабля")
-    opened = ["Постройка корабля", first, "Назад к списку корпусов"]
-    verdict("Return opens the build window, named for the hull",
-            quiet(since, 1.5, expected=opened), opened)
-    beams = by(build, pyatspi.ROLE_LIST, name="Луч для установки")
-    beam = beams.getChildAtIndex(1).name.strip() if beams is not None else "?"
-    step("Tab to the beam list", ["Tab"], ["Луч для установки"])
-    heard = step("Down picks the second beam: its name and the ship's cost", ["Down"],
-                 [beam, "Стоимость корабля"])
-    total = [a.name for a in descendants(build) if a.getRole() == pyatspi.ROLE_LABEL and
-             a.description == "Итого MC, Корабль"]
-    expected = ["MC %s" % "".join(total[:1])]
-    verdict("... the ship's new MC: " + ", ".join(expected), heard, expected, False)
+    build, first = first_steps(app, {
+        "hull list": "Список корпусов", "hulls to build": "Lizard: корпус для постройки",
+        "build": "Постройка корабля", "back": "Назад к списку корпусов",
+        "beams": "Луч для установки", "ship's cost": "Стоимость корабля",
+        "ship's MC": "Итого MC, Корабль"})
 
     tab_to(build, "Во флот 1")
     quiet(0, 1.0)

@@ -121,23 +121,27 @@ Kept KeptOf(Session& s, FormId window) {
     });
 }
 
+// Every way of ending Korvane: EXIT, and each window's close box and window manager's
+// close.
+struct End {
+    const char* name;
+    FormId window;
+    EndBy by;
+};
+constexpr End kEnds[] = {
+    {"EXIT", FormId::Main, EndBy::Exit},
+    {"Main's close box", FormId::Main, EndBy::CloseBox},
+    {"hull list's close box", FormId::HullList, EndBy::CloseBox},
+    {"build window's close box", FormId::BuildShip, EndBy::CloseBox},
+    {"window manager closes Main", FormId::Main, EndBy::WindowManager},
+    {"window manager closes the hull list", FormId::HullList, EndBy::WindowManager},
+    {"window manager closes the build window", FormId::BuildShip, EndBy::WindowManager},
+};
+
 void EndsTable() {
     QTest::addColumn<int>("window");
     QTest::addColumn<int>("by");
-    const struct {
-        const char* name;
-        FormId window;
-        EndBy by;
-    } ends[] = {
-        {"EXIT", FormId::Main, EndBy::Exit},
-        {"Main's close box", FormId::Main, EndBy::CloseBox},
-        {"hull list's close box", FormId::HullList, EndBy::CloseBox},
-        {"build window's close box", FormId::BuildShip, EndBy::CloseBox},
-        {"window manager closes Main", FormId::Main, EndBy::WindowManager},
-        {"window manager closes the hull list", FormId::HullList, EndBy::WindowManager},
-        {"window manager closes the build window", FormId::BuildShip, EndBy::WindowManager},
-    };
-    for (const auto& end : ends) {
+    for (const End& end : kEnds) {
         QTest::newRow(end.name) << int(end.window) << int(end.by);
     }
 }
@@ -185,20 +189,7 @@ private slots:
         QTest::addColumn<int>("window");
         QTest::addColumn<int>("by");
         QTest::addColumn<QString>("answer");
-        const struct {
-            const char* name;
-            FormId window;
-            EndBy by;
-        } ends[] = {
-            {"EXIT", FormId::Main, EndBy::Exit},
-            {"Main's close box", FormId::Main, EndBy::CloseBox},
-            {"hull list's close box", FormId::HullList, EndBy::CloseBox},
-            {"build window's close box", FormId::BuildShip, EndBy::CloseBox},
-            {"window manager closes Main", FormId::Main, EndBy::WindowManager},
-            {"window manager closes the hull list", FormId::HullList, EndBy::WindowManager},
-            {"window manager closes the build window", FormId::BuildShip, EndBy::WindowManager},
-        };
-        for (const auto& end : ends) {
+        for (const End& end : kEnds) {
             for (const char* answer : {"Escape", "Cancel", "Exit Korvane"}) {
                 QTest::addRow("%s, %s", end.name, answer)
                     << int(end.window) << int(end.by) << QString(answer);
