@@ -8,6 +8,7 @@
 #include "driver.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/roster.h"
+#include "version.h"
 
 #include <QAccessible>
 #include <QCheckBox>
