@@ -3,13 +3,11 @@
 
 #include "app/commandline.h"
 
+#include "version.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <string_view>
-
-#ifndef KORVANE_VERSION
-#error "KORVANE_VERSION is set by the build"
-#endif
 
 namespace korvane::app {
 

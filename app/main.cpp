@@ -9,6 +9,7 @@
 #include "app/platform.h"
 #include "gamedata/appstate.h"
 #include "i18n/language.h"
+#include "version.h"
 #include "windows/controls.h"
 #include "windows/form.h"
 #include "windows/windowset.h"

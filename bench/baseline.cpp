@@ -5,6 +5,8 @@
 // window of the main window's size (9030 x 6600 twips, 602 x 440 pixels) with one text
 // label, in the style and application font korvane sets up (Fusion; the face its
 // "MS Sans Serif" maps to, at 11 pixels), built with the same compiler, flags and Qt.
+#include "version.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>

@@ -8,6 +8,7 @@
 // a paste refused says why beside the fleets.
 #pragma once
 
+#include "version.h"
 #include "windows/form.h"
 
 #include <array>

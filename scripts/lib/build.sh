@@ -14,14 +14,15 @@ KORVANE_FUZZ_BUILD="${KORVANE_FUZZ_BUILD:-$KORVANE_ROOT/build-fuzz}"
 KORVANE_MINGW_BUILD="${KORVANE_MINGW_BUILD:-$KORVANE_ROOT/build-mingw}"
 
 # Everything the build, the tests and the program need, the same names in Debian 12
-# and 13. qt6-l10n-tools compiles and checks the translations, qt6-translations-l10n
-# holds Qt's own; qt6-base-private-dev lets the window tests turn Qt's accessibility on as
+# and 13 (HACKING says what each is for). qt6-l10n-tools compiles and checks the
+# translations, found through qt6-tools-dev's CMake package; qt6-translations-l10n holds
+# Qt's own; qt6-base-private-dev lets the window tests turn Qt's accessibility on as
 # a screen reader does; file serves CPack's search for library dependencies, and lintian,
 # desktop-file-utils and appstream check the package that the tests make.
 KORVANE_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libbenchmark-dev
-    qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins libgl-dev qt6-l10n-tools
+    qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins libgl-dev qt6-l10n-tools qt6-tools-dev
     qt6-translations-l10n
     fonts-urw-base35 fonts-dejavu-core
     dpkg-dev file desktop-file-utils appstream fontconfig lintian
@@ -84,7 +85,7 @@ korvane_build_fuzz() {
 korvane_build_mingw() {
     korvane_build_in "$KORVANE_MINGW_BUILD" \
         -DCMAKE_TOOLCHAIN_FILE="$KORVANE_ROOT/cmake/mingw-w64-x86_64.cmake" \
-        -DKORVANE_WINDOWS=OFF -DKORVANE_BENCH=OFF -DKORVANE_GTEST_SOURCE=/usr/src/googletest "$@"
+        -DKORVANE_WINDOWS=OFF -DKORVANE_BENCHMARKS=OFF -DKORVANE_GTEST_SOURCE=/usr/src/googletest "$@"
 }
 
 # How sanitized programs run: the first report of any sanitizer ends the program with

@@ -9,6 +9,7 @@
 #include "fleettext/copytext.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/roster.h"
+#include "version.h"
 #include "windows/words.h"
 
 #include <QAccessible>

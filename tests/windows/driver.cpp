@@ -12,16 +12,21 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <fstream>
 #include <optional>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <qpa/qwindowsysteminterface.h>
+#include <string>
 
 namespace korvane::testing {
 
@@ -34,6 +39,67 @@ bool Ready(const QWidget* widget, const QString& what, Where where) {
     }
     return widget != nullptr || Fail("no " + what, where);
 }
+
+// Qt's Wayland client (6.8 at least) may never end a program whose main thread handled
+// the display's events just before the toolkit is torn down. Handling them, the main
+// thread prepares the next read of the display for its event thread and wakes that
+// thread; if the thread has not run yet when the display is destroyed, it sees itself
+// told to quit and ends without cancelling the read, and the display's other event
+// thread, that of the frame callbacks, then waits in wl_display_read_events for that
+// read for ever, and the display's destructor for it. A loaded machine leaves a woken
+// thread waiting for a core long enough. The program ends a while after its last
+// window has gone; a window test ends right after handling the events of its last
+// windows' closing. So at the end of a test, before the toolkit goes, the driver waits
+// until neither event thread is runnable: each then sleeps in poll(), holding its read,
+// or waits for the main thread without one, and the display's destructor stops both.
+
+// Whether every thread of the process named name sleeps, as /proc says.
+bool ThreadsSleep(const QString& name) {
+    const QDir tasks("/proc/self/task");
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        std::ifstream comm((tasks.filePath(task) + "/comm").toStdString());
+        std::string threadName;
+        std::getline(comm, threadName);
+        if (QString::fromStdString(threadName) != name) {
+            continue;
+        }
+        // stat is "pid (comm) state ...": the state follows the last parenthesis.
+        std::ifstream statFile((tasks.filePath(task) + "/stat").toStdString());
+        std::string stat;
+        std::getline(statFile, stat);
+        const auto close = stat.rfind(") ");
+        if (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'S') {
+            return false;
+        }
+    }
+    return true;
+}
+
+void AwaitWaylandEventThreads() {
+    if (QGuiApplication::platformName() != "wayland") {
+        return;
+    }
+    // The threads' name as the system keeps it: Qt's "WaylandEventThread", cut to 15.
+    const QString name = QString("WaylandEventThread").left(15);
+    const QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        // Asleep twice a little apart: not merely between two steps of their work.
+        if (ThreadsSleep(name)) {
+            QThread::msleep(2);
+            if (ThreadsSleep(name)) {
+                return;
+            }
+        }
+        QThread::msleep(1);
+    }
+}
+
+// Every window test makes a QApplication: the wait is registered as it is made, and
+// runs as it is destroyed, before the platform's display.
+void RegisterAwaitWaylandEventThreads() {
+    qAddPostRoutine(AwaitWaylandEventThreads);
+}
+Q_COREAPP_STARTUP_FUNCTION(RegisterAwaitWaylandEventThreads)
 
 } // namespace
 
