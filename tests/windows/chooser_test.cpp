@@ -294,7 +294,7 @@ private slots:
                     }
                     reader->stop();
                     for (const QAction* action : menu->actions()) {
-                        if (!action->isSeparator() && action->isEnabled()) {
+                        if (!action->isSeparator() && action->isVisible() && action->isEnabled()) {
                             enabled << action->objectName();
                         }
                     }
@@ -310,7 +310,8 @@ private slots:
                 QContextMenuEvent click(QContextMenuEvent::Mouse, at,
                                         list->viewport()->mapToGlobal(at));
                 QApplication::sendEvent(list->viewport(), &click);
-                if (reader->isActive()) {
+                // Qt 6.4 runs the menu within the event, Qt 6.8 opens it and goes on.
+                if (!QTest::qWaitFor([reader] { return !reader->isActive(); }, 3000)) {
                     enabled << "(no menu)";
                 }
                 // The menu took the focus; the player's click gives it back.
@@ -333,7 +334,7 @@ private slots:
         QVERIFY(listed);
         QVERIFY2(!newFolderEnabled, "the toolbar offers a new folder");
         // Of its context menu, only Show hidden files.
-        QCOMPARE(enabled, QStringList{"qt_show_hidden_action"});
+        QCOMPARE(enabled.join(", "), QString("qt_show_hidden_action"));
         QVERIFY(keysTried || korvane::testing::NoKeyboardFocus());
         QVERIFY2(!asked, "Delete asked whether to delete the folder");
         const QString differences = Differences(before, Listing(start.path()));
