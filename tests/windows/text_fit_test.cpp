@@ -17,9 +17,9 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QRawFont>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextLayout>
