@@ -22,12 +22,12 @@ void Put32(std::vector<std::uint8_t>& out, std::size_t offset, std::uint32_t v) 
 // A star field with a ship seen from above: a tapered hull whose length, width and
 // colour follow the picture number.
 Rgb Pixel(std::int16_t picture, int x, int y, int w, int h) {
-    const double u = (x + 0.5) / w - 0.5;  // -0.5 .. 0.5, across
-    const double v = (y + 0.5) / h - 0.5;  // -0.5 .. 0.5, along (bow at the top)
+    const double u = (x + 0.5) / w - 0.5; // -0.5 .. 0.5, across
+    const double v = (y + 0.5) / h - 0.5; // -0.5 .. 0.5, along (bow at the top)
     const int p = picture < 0 ? -picture : picture;
     const double length = 0.30 + (p % 5) * 0.035;
     const double beam = 0.08 + (p % 7) * 0.018;
-    const double along = -v / length;  // 1 at the bow, -1 at the stern
+    const double along = -v / length; // 1 at the bow, -1 at the stern
     if (along > -1.0 && along < 1.0) {
         const double half = beam * std::sqrt(1.0 - along) * 0.75;
         if (std::abs(u) < half) {
@@ -72,8 +72,8 @@ std::vector<std::uint8_t> HullPicture(std::int16_t picture, int width, int heigh
         const int y = height - 1 - row; // rows are stored bottom-up
         for (int x = 0; x < width; ++x) {
             const Rgb c = Pixel(picture, x, y, width, height);
-            const std::size_t at = 54 + static_cast<std::size_t>(row) * rowBytes +
-                                   static_cast<std::size_t>(x) * 3;
+            const std::size_t at =
+                54 + static_cast<std::size_t>(row) * rowBytes + static_cast<std::size_t>(x) * 3;
             out[at] = c.b;
             out[at + 1] = c.g;
             out[at + 2] = c.r;
