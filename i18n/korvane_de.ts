@@ -487,6 +487,20 @@ Verzeichnis dieses Programms.
         <source>Paste into Fleet %1</source>
         <translation>Einfügen in Flotte %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Keeps Korvane open, with the %n ship(s) in your fleets</source>
+        <translation>
+            <numerusform>Lässt Korvane offen; %n Schiff deiner Flotten bleibt</numerusform>
+            <numerusform>Lässt Korvane offen; %n Schiffe deiner Flotten bleiben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ends Korvane: the %n ship(s) in your fleets will be gone</source>
+        <translation>
+            <numerusform>Beendet Korvane: %n Schiff deiner Flotten ist dann verloren</numerusform>
+            <numerusform>Beendet Korvane: %n Schiffe deiner Flotten sind dann verloren</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmBuildShip</name>

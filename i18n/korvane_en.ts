@@ -73,5 +73,19 @@
             <numerusform>Fleet %1: %n ships</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Keeps Korvane open, with the %n ship(s) in your fleets</source>
+        <translation>
+            <numerusform>Keeps Korvane open, with the %n ship in your fleets</numerusform>
+            <numerusform>Keeps Korvane open, with the %n ships in your fleets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ends Korvane: the %n ship(s) in your fleets will be gone</source>
+        <translation>
+            <numerusform>Ends Korvane: the %n ship in your fleets will be gone</numerusform>
+            <numerusform>Ends Korvane: the %n ships in your fleets will be gone</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

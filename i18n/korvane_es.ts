@@ -485,6 +485,20 @@ carpeta de este programa.
         <source>Paste into Fleet %1</source>
         <translation>pegar en la Flota %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Keeps Korvane open, with the %n ship(s) in your fleets</source>
+        <translation>
+            <numerusform>Deja Korvane abierto, con %n nave en tus flotas</numerusform>
+            <numerusform>Deja Korvane abierto, con %n naves en tus flotas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ends Korvane: the %n ship(s) in your fleets will be gone</source>
+        <translation>
+            <numerusform>Cierra Korvane: se perderá %n nave de tus flotas</numerusform>
+            <numerusform>Cierra Korvane: se perderán %n naves de tus flotas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmBuildShip</name>

@@ -486,6 +486,20 @@ dossier de ce programme.
         <source>Paste into Fleet %1</source>
         <translation>Collage dans la flotte %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Keeps Korvane open, with the %n ship(s) in your fleets</source>
+        <translation>
+            <numerusform>Laisse Korvane ouvert, avec %n vaisseau dans vos flottes</numerusform>
+            <numerusform>Laisse Korvane ouvert, avec %n vaisseaux dans vos flottes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ends Korvane: the %n ship(s) in your fleets will be gone</source>
+        <translation>
+            <numerusform>Ferme Korvane&#xa0;: %n vaisseau de vos flottes sera perdu</numerusform>
+            <numerusform>Ferme Korvane&#xa0;: %n vaisseaux de vos flottes seront perdus</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmBuildShip</name>

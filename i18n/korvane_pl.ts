@@ -494,6 +494,22 @@ programu.
         <source>Korvane keeps nothing once it ends. To keep a fleet, choose Cancel: Copy Fleet, on the fleet&apos;s list in the main window, keeps it as text to paste in again later.</source>
         <translation>Korvane niczego nie zachowuje po zakończeniu. Aby zachować flotę, wybierz „Anuluj”: „Kopiuj flotę” na liście floty w oknie głównym zachowa ją jako tekst, który możesz później wkleić ponownie.</translation>
     </message>
+    <message numerus="yes">
+        <source>Keeps Korvane open, with the %n ship(s) in your fleets</source>
+        <translation>
+            <numerusform>Pozostawia Korvane otwarte: %n statek w twoich flotach zostaje</numerusform>
+            <numerusform>Pozostawia Korvane otwarte: %n statki w twoich flotach zostają</numerusform>
+            <numerusform>Pozostawia Korvane otwarte: %n statków w twoich flotach zostaje</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ends Korvane: the %n ship(s) in your fleets will be gone</source>
+        <translation>
+            <numerusform>Kończy Korvane: z twoich flot zniknie %n statek</numerusform>
+            <numerusform>Kończy Korvane: z twoich flot znikną %n statki</numerusform>
+            <numerusform>Kończy Korvane: z twoich flot zniknie %n statków</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmBuildShip</name>

@@ -495,6 +495,22 @@ program&apos;s folder.
         <source>Korvane keeps nothing once it ends. To keep a fleet, choose Cancel: Copy Fleet, on the fleet&apos;s list in the main window, keeps it as text to paste in again later.</source>
         <translation>Korvane ничего не сохраняет после выхода. Чтобы сохранить флот, выберите «Отмена»: «Копировать флот» в списке флота в главном окне сохранит его как текст, который потом можно вставить снова.</translation>
     </message>
+    <message numerus="yes">
+        <source>Keeps Korvane open, with the %n ship(s) in your fleets</source>
+        <translation>
+            <numerusform>Оставляет Korvane открытым: %n корабль в ваших флотах сохранится</numerusform>
+            <numerusform>Оставляет Korvane открытым: %n корабля в ваших флотах сохранятся</numerusform>
+            <numerusform>Оставляет Korvane открытым: %n кораблей в ваших флотах сохранятся</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ends Korvane: the %n ship(s) in your fleets will be gone</source>
+        <translation>
+            <numerusform>Выход из Korvane: из ваших флотов пропадёт %n корабль</numerusform>
+            <numerusform>Выход из Korvane: из ваших флотов пропадут %n корабля</numerusform>
+            <numerusform>Выход из Korvane: из ваших флотов пропадут %n кораблей</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmBuildShip</name>

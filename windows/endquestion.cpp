@@ -22,8 +22,10 @@ EndQuestion::EndQuestion(QWidget* window, const AppState& state) : QMessageBox(w
     setInformativeText(EndQuestionNote());
     end_ = addButton(tr("Exit Korvane"), QMessageBox::DestructiveRole);
     end_->setObjectName("cmdEndKorvane");
+    end_->setAccessibleDescription(EndKorvaneMeaning(state));
     cancel_ = addButton(tr("Cancel"), QMessageBox::RejectRole);
     cancel_->setObjectName("cmdEndCancel");
+    cancel_->setAccessibleDescription(EndCancelMeaning(state));
     setDefaultButton(cancel_);
     setEscapeButton(cancel_);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -336,19 +336,38 @@ QString RedoneText(const FleetChange& change, const AppState& state) {
     return Words::tr("Redone: %1. %2").arg(ChangeText(change), FleetSaid(state, change.Fleet));
 }
 
-QString EndQuestionText(const AppState& state) {
+namespace {
+
+int ShipsInFleets(const AppState& state) {
     int ships = 0;
     for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
         ships += static_cast<int>(FleetEntries(state, fleet).size());
     }
+    return ships;
+}
+
+} // namespace
+
+QString EndQuestionText(const AppState& state) {
     QString text =
-        Words::tr("If Korvane ends now, %n ship(s) in your fleets will be gone:", nullptr, ships);
+        Words::tr("If Korvane ends now, %n ship(s) in your fleets will be gone:", nullptr,
+                  ShipsInFleets(state));
     for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
         if (const auto count = static_cast<int>(FleetEntries(state, fleet).size()); count > 0) {
             text += '\n' + Words::tr("Fleet %1: %n ship(s)", nullptr, count).arg(fleet);
         }
     }
     return text;
+}
+
+QString EndCancelMeaning(const AppState& state) {
+    return Words::tr("Keeps Korvane open, with the %n ship(s) in your fleets", nullptr,
+                     ShipsInFleets(state));
+}
+
+QString EndKorvaneMeaning(const AppState& state) {
+    return Words::tr("Ends Korvane: the %n ship(s) in your fleets will be gone", nullptr,
+                     ShipsInFleets(state));
 }
 
 QString EndQuestionNote() {

@@ -128,5 +128,11 @@ QString EndQuestionText(const AppState& state);
 // What it says besides: that Korvane keeps nothing once it ends, and how Copy Fleet
 // keeps a fleet as text.
 QString EndQuestionNote();
+// What its two answers do, as a screen reader says it after the button's name, with the
+// count of the ships at stake ("Keeps Korvane open, with the 14 ships in your fleets",
+// "Ends Korvane: the 14 ships in your fleets will be gone"): a player who tabs between
+// them, or whose screen reader cut the question short, still hears what each one means.
+QString EndCancelMeaning(const AppState& state);
+QString EndKorvaneMeaning(const AppState& state);
 
 } // namespace korvane::ui

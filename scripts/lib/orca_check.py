@@ -259,9 +259,11 @@ def main():
          ["Undone", "Delete %s from Fleet 1" % names[armed], "Fleet 1 ships 1"] + ship)
 
     # With a ship in fleet 1, an end asks first: Alt+F4, the window manager's close, and
-    # then EXIT put up the question, which Orca says, its lines as the question shows
-    # them; Escape answers Cancel and keeps Korvane open, with its ship.
-    fleet_one_kept(ending(app, ["alt+F4"], "Alt+F4", CAPTION, ["Fleet 1 ships 1"]))
+    # then EXIT put up the question, which Orca says with what Cancel keeps (after EXIT,
+    # its lines as the question shows them); Escape answers Cancel and keeps Korvane open,
+    # with its ship.
+    fleet_one_kept(ending(app, ["alt+F4"], "Alt+F4", CAPTION, ["Fleet 1 ships 1"],
+                          whole=False))
     tab_to(main_window, "Exit Korvane")
     quiet(0, 1.0)
     fleet_one_kept(ending(app, ["space"], "EXIT", CAPTION, ["Exit Korvane"]))
@@ -270,21 +272,30 @@ def main():
 
 
 def ending(app, keys, what, back, after, question="Exit Korvane?",
-           note="Korvane keeps nothing once it ends", cancel="Cancel"):
-    """Ends Korvane by keys with ships in the fleets: Orca must say the question (its
-    caption, its lines with counts, its note and Cancel); Escape must leave the window
-    captioned back open, Orca saying the after pieces; that window."""
+           note="Korvane keeps nothing once it ends", cancel="Cancel", whole=True):
+    """Ends Korvane by keys with ships in the fleets: Orca must say the question's caption,
+    then Cancel, where the focus lands, and what Cancel keeps, with the count; where whole,
+    the question's lines with their counts and its note too. Escape must leave the window
+    captioned back open, Orca saying the after pieces; that window.
+
+    Orca 48 (Debian 13) says the F4 of Alt+F4 only once the question has come up, and that
+    cuts off the rest of the question's text; what it says of the focus comes after, whole.
+    So after Alt+F4 the question's lines are not asked for, and Cancel's meaning is."""
     since = len(transcript())
     press(*keys)
     asked = wait_for(lambda: window(app, question), "the question before the end")
     lines = [line for label in descendants(asked) if label.getRole() == pyatspi.ROLE_LABEL
              for line in (label.name or "").splitlines() if line.strip()]
     counted = [line for line in lines if re.search(r"\d", line)]
-    expected = [question] + counted + [note, cancel]
-    verdict("%s asks before the end: the question, its counts and Cancel (%s)" %
-            (what, " ".join(keys)), quiet(since, 1.5, expected=expected), expected)
-    if len(counted) < 2:
-        print("FAIL  the question names no counts: " + " / ".join(lines))
+    button = next((acc for acc in descendants(asked)
+                   if acc.getRole() == pyatspi.ROLE_PUSH_BUTTON and acc.name == cancel), None)
+    meaning = button.description if button is not None else ""
+    expected = [question] + (counted + [note] if whole else []) + [cancel, meaning]
+    verdict("%s asks before the end: the question%s, Cancel and what it keeps (%s)" %
+            (what, ", its counts" if whole else "", " ".join(keys)),
+            quiet(since, 1.5, expected=expected), expected)
+    if len(counted) < 2 or not re.search(r"\d", meaning):
+        print("FAIL  the question or Cancel names no counts: " + " / ".join(lines + [meaning]))
         failures.append("the question's counts")
 
     since = len(transcript())
@@ -349,14 +360,14 @@ def main_german():
         "ship's MC": "Summe MC, Schiff"})
 
     # A ship in fleet 1, then Alt+F4: the question in German, and Escape keeps the build
-    # window.
+    # window, the focus back on Add to Fleet 1.
     tab_to(build, "Zu Flotte 1")
     quiet(0, 1.0)
     press("space")
     quiet(0, 1.0)
-    ending(app, ["alt+F4"], "Alt+F4", "Schiff bauen", ["Schiff bauen"],
+    ending(app, ["alt+F4"], "Alt+F4", "Schiff bauen", ["Zu Flotte 1"],
            question="Korvane beenden?", note="Korvane behält nichts, wenn es endet",
-           cancel="Abbrechen")
+           cancel="Abbrechen", whole=False)
 
     return ended("Every step was spoken, in German")
 

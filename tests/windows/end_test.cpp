@@ -13,6 +13,7 @@
 #include <QTest>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 using namespace korvane;
 using namespace korvane::testing;
@@ -115,6 +116,16 @@ Kept KeptOf(Session& s, FormId window) {
                  qPrintable(QString::number(said->role(), 16)));
         QCOMPARE(said->text(QAccessible::Name), question->windowTitle());
         QVERIFY(!question->windowTitle().isEmpty());
+        // Each answer says what it does, with the count, after its name: the focus lands
+        // on Cancel, and a screen reader that cut the question short still says that.
+        for (auto [answer, meaning] :
+             {std::pair{static_cast<QWidget*>(question->Cancel()), ui::EndCancelMeaning(s.state())},
+              std::pair{static_cast<QWidget*>(question->EndKorvane()),
+                        ui::EndKorvaneMeaning(s.state())}}) {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(answer);
+            QVERIFY(button != nullptr);
+            QCOMPARE(button->text(QAccessible::Description), meaning);
+        }
         QCOMPARE(s.Open(), QList<FormId>{window});
         QVERIFY(s.Window(window)->isVisible());
         QVERIFY(!s.Ended());

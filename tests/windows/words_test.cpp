@@ -249,6 +249,13 @@ private slots:
         }
         QVERIFY(said.front().endsWith("in your fleets will be gone:"));
         QVERIFY(!EndQuestionNote().isEmpty());
+        // Each answer's meaning names every ship at stake, in all the fleets.
+        const QString total = QString::number(ships[0] + ships[1] + ships[2]);
+        QCOMPARE(EndCancelMeaning(state), "Keeps Korvane open, with the " + total +
+                                              (total == "1" ? " ship" : " ships") +
+                                              " in your fleets");
+        QVERIFY2(EndKorvaneMeaning(state).startsWith("Ends Korvane: the " + total + " ship"),
+                 qPrintable(EndKorvaneMeaning(state)));
     }
 
     // An add shows the fleet and the ships it holds now, whatever the fleet's number;
