@@ -184,6 +184,14 @@ std::span<const FleetShip> FleetEntries(const AppState& state, int fleet) {
     return Entries(state, fleet);
 }
 
+int ShipsInFleets(const AppState& state) {
+    std::size_t ships = 0;
+    for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
+        ships += Entries(state, fleet).size();
+    }
+    return static_cast<int>(ships);
+}
+
 std::vector<std::string> FleetListing(const AppState& state, int fleet) {
     std::vector<std::string> names;
     for (const FleetShip& ship : Entries(state, fleet)) {

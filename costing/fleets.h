@@ -86,6 +86,9 @@ ShipCost FleetTotals(const AppState& state, int fleet);
 // A damaged count is held to the room a fleet has.
 std::span<const FleetShip> FleetEntries(const AppState& state, int fleet);
 
+// The ships of all three fleets together, each fleet's held to its room as above.
+int ShipsInFleets(const AppState& state);
+
 // The names of the fleet's entries, positions 1..count, in order.
 std::vector<std::string> FleetListing(const AppState& state, int fleet);
 

@@ -90,6 +90,9 @@ TEST(Fleets, EntriesOfADamagedCountStayInsideTheFleet) {
         state.FleetCount[1] = count;
         EXPECT_EQ(FleetEntries(state, 2).size(), seen) << "count " << count;
         EXPECT_EQ(FleetEntries(state, 2).data(), state.Fleets[1].data());
+        // The count of every fleet's ships holds to the same room.
+        state.FleetCount[0] = 2;
+        EXPECT_EQ(ShipsInFleets(state), static_cast<int>(seen) + 2);
     }
 }
 

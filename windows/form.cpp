@@ -146,12 +146,7 @@ bool FormHost::EndDropsShips(FormId id) const {
             return false;
         }
     }
-    for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
-        if (!FleetEntries(state_, fleet).empty()) {
-            return true;
-        }
-    }
-    return false;
+    return ShipsInFleets(state_) > 0;
 }
 
 bool FormHost::End(FormId id) {

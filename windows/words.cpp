@@ -336,18 +336,6 @@ QString RedoneText(const FleetChange& change, const AppState& state) {
     return Words::tr("Redone: %1. %2").arg(ChangeText(change), FleetSaid(state, change.Fleet));
 }
 
-namespace {
-
-int ShipsInFleets(const AppState& state) {
-    int ships = 0;
-    for (int fleet = 1; fleet <= kFleetCount; ++fleet) {
-        ships += static_cast<int>(FleetEntries(state, fleet).size());
-    }
-    return ships;
-}
-
-} // namespace
-
 QString EndQuestionText(const AppState& state) {
     QString text =
         Words::tr("If Korvane ends now, %n ship(s) in your fleets will be gone:", nullptr,
